@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,14 @@ class FormatArg {
     FormatArg(double v) : kind(Kind::Real), real(v) {}                         // NOLINT
     FormatArg(float v) : kind(Kind::RealSingle), real(v) {}                    // NOLINT
     FormatArg(bool v) : kind(Kind::Bool), integer(v ? 1 : 0) {}                // NOLINT
+
+    // A value with a ToString() member (the exact decimal type): formatted as a number when its
+    // text is a decimal number, else as a text.
+    template <typename T>
+    requires requires(const T& v) {
+        { v.ToString() } -> std::convertible_to<std::string>;
+    }
+    FormatArg(const T& value) : FormatArg(Decimal(value.ToString())) {}  // NOLINT
 
     // An exact decimal by its text: an optional sign, digits and an optional "." with digits.
     // A text of another shape is formatted as a plain text.

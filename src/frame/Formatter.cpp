@@ -359,6 +359,7 @@ void Pad(std::string& s, int alignment) {
 std::string Formatter::ToText(const FormatArg& a) {
     switch (a.kind) {
         case FormatArg::Kind::Text:
+        case FormatArg::Kind::Decimal:  // an exact decimal keeps its scale ("2.50")
             return a.text;
         case FormatArg::Kind::Bool:
             return a.integer ? "True" : "False";

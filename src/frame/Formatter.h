@@ -26,7 +26,7 @@ class Formatter {
         return FormatList(format, std::span<const FormatArg>(list.data(), list.size()));
     }
 
-    // The value's text as "{0}" gives it.
+    // The value's text as "{0}" gives it; an exact decimal keeps its scale ("2.50").
     static std::string ToText(const FormatArg& value);
 
     // The plain text of any element: texts as they are, numbers as "{0}", types with a

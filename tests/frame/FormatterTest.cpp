@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Decimal.h"
 #include "frame/Formatter.h"
 #include "support/TestLog.h"
 
@@ -45,7 +46,7 @@ TEST(Formatter, NumberFormats) {
         {"{0:D3}", 5, "005"},
         {"{0:X}", 255, "FF"},
         {"{0:0.00}", FormatArg::Decimal("1.005"), "1.01"},  // exact decimal: no binary error
-        {"{0}", FormatArg::Decimal("2.50"), "2.5"},
+        {"{0}", FormatArg::Decimal("2.50"), "2.50"},  // keeps its scale
         {"{0:0.00}", "3.5", "3.5"},  // texts ignore number formats
     };
     for (const auto& c : cases)
@@ -64,6 +65,12 @@ TEST(Formatter, MalformedTextNeverThrowsAndKeepsTheFaultyPart) {
         EXPECT_NO_THROW(EXPECT_EQ(Formatter::Format(format, "v"), expected) << format);
     }
     EXPECT_EQ(TestLog::Count("Bad format text"), static_cast<int>(std::size(cases)));
+}
+
+TEST(Formatter, ExactDecimals) {
+    EXPECT_EQ(Formatter::Format("{0:0.00}", engine::Decimal::FromScaled(2675, 3)), "2.68");
+    EXPECT_EQ(Formatter::Format("{0}", engine::Decimal::FromScaled(250, 2)), "2.50");
+    EXPECT_EQ(Formatter::Format("{0:#.0}", engine::Decimal::FromScaled(-5, 1)), "-.5");
 }
 
 TEST(Formatter, TextOfElements) {
