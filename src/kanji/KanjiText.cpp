@@ -1,0 +1,120 @@
+#include "kanji/KanjiText.h"
+
+#include <algorithm>
+
+namespace {
+// Length in bytes of the UTF-8 sequence that starts with byte c (1 for a stray byte).
+int SequenceLength(unsigned char c) {
+    if (c >= 0xF0) return 4;
+    if (c >= 0xE0) return 3;
+    if (c >= 0xC0) return 2;
+    return 1;
+}
+
+// Shifts every character in [lo, hi] (all three-byte UTF-8) by delta.
+std::string ShiftRange(std::string_view s, char32_t lo, char32_t hi, int delta) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = SequenceLength(c);
+        if (n == 3 && i + 2 < s.size()) {
+            const char32_t cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
+                                (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+            if (cp >= lo && cp <= hi) {
+                const char32_t m = static_cast<char32_t>(static_cast<int>(cp) + delta);
+                out.push_back(static_cast<char>(0xE0 | (m >> 12)));
+                out.push_back(static_cast<char>(0x80 | ((m >> 6) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | (m & 0x3F)));
+                i += 3;
+                continue;
+            }
+        }
+        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), s.size() - i);
+        out.append(s.substr(i, take));
+        i += take;
+    }
+    return out;
+}
+}  // namespace
+
+int KanjiText::Length(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80) ++n;  // each lead byte starts one character
+        if (c >= 0xF0) ++n;           // four-byte sequences are surrogate pairs
+    }
+    return n;
+}
+
+int KanjiText::IndexOf(std::string_view s, std::string_view part) {
+    const std::size_t at = s.find(part);
+    if (at == std::string_view::npos) return -1;
+    return Length(s.substr(0, at));
+}
+
+char16_t KanjiText::FirstUnit(std::string_view s) {
+    if (s.empty()) return 0;
+    const auto c = static_cast<unsigned char>(s[0]);
+    const int n = SequenceLength(c);
+    if (static_cast<std::size_t>(n) > s.size()) return 0;
+    auto cont = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k]) & 0x3Fu); };
+    char32_t cp = 0;
+    switch (n) {
+        case 1: cp = c; break;
+        case 2: cp = ((c & 0x1Fu) << 6) | cont(1); break;
+        case 3: cp = ((c & 0x0Fu) << 12) | (cont(1) << 6) | cont(2); break;
+        default: cp = ((c & 0x07u) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3); break;
+    }
+    if (cp >= 0x10000) return static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+    return static_cast<char16_t>(cp);
+}
+
+std::string KanjiText::FirstChar(std::string_view s) {
+    if (s.empty()) return {};
+    const std::size_t n = static_cast<std::size_t>(SequenceLength(static_cast<unsigned char>(s[0])));
+    return std::string(s.substr(0, std::min(n, s.size())));
+}
+
+std::string KanjiText::RemoveAll(std::string_view s, std::string_view part) {
+    return ReplaceAll(s, part, "");
+}
+
+std::string KanjiText::ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    std::size_t pos = 0;
+    for (std::size_t at; (at = s.find(from, pos)) != std::string_view::npos; pos = at + from.size()) {
+        out.append(s.substr(pos, at - pos));
+        out.append(to);
+    }
+    out.append(s.substr(pos));
+    return out;
+}
+
+std::vector<std::string> KanjiText::Split(std::string_view s, char separator) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    for (std::size_t at; (at = s.find(separator, pos)) != std::string_view::npos; pos = at + 1)
+        out.emplace_back(s.substr(pos, at - pos));
+    out.emplace_back(s.substr(pos));
+    return out;
+}
+
+std::string KanjiText::Join(const std::vector<std::string>& items, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out.append(separator);
+        out.append(items[i]);
+    }
+    return out;
+}
+
+std::string KanjiText::ToKatakana(std::string_view s) {
+    return ShiftRange(s, 0x3041, 0x3096, 0x60);
+}
+
+std::string KanjiText::ToHiragana(std::string_view s) {
+    return ShiftRange(s, 0x30A1, 0x30F6, -0x60);
+}

@@ -1,0 +1,7 @@
+#include "kanji/Level.h"
+
+#include "frame/TextManager.h"
+
+std::string Level::Name() const {
+    return TextManager::Get(nameKey);
+}

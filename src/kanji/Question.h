@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kanji/Level.h"
+#include "kanji/Subject.h"
+
+// One question of a quiz. Each question kind fills the fields in its constructor.
+class Question {
+  public:
+    virtual ~Question() = default;
+
+    const Level* lv = nullptr;         // owned by the quiz catalogue for the whole run
+    bool finished = false;             // set once the question is decided; open while false
+    std::vector<std::string> choices;  // answer texts in button order
+    int collectAns = 0;                // index of the right choice in `choices`
+    int collectPlayer = 0;             // kept for the record; nothing sets or reads it
+    std::vector<std::shared_ptr<Subject>> subjects;  // a kanji question builds its choices from the first
+
+  protected:
+    Question() = default;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// A synonym or antonym pair of compounds, kept per grade by KanjiDB.
+class RuitaiPair {
+  public:
+    std::string jyukugo1;
+    std::string jyukugo2;
+    bool taigi = false;  // true: antonyms ("Text/taigi"); false: synonyms ("Text/ruigi")
+    int nen = 0;         // never set: the grade is the index of the pair's list
+};

@@ -1,0 +1,9 @@
+#include "kanji/Subject.h"
+
+void Subject::MakeStringMiss() {
+    hasError = true;
+}
+
+bool Subject::IsUnique(const Subject&) const {
+    return true;
+}
