@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "frame/SceneExtension.h"
 #include "frame/TextManager.h"
+#include "frame/Utf16.h"
 #include "kanji/KanjiDB.h"
 #include "kanji/KanjiText.h"
 
@@ -68,7 +70,8 @@ int Kanji::GetYomiId(std::string_view yomi, bool noOkurigana) const {
     for (const Texts* list : {&on, &kun, &kunokuri, &nanon, &nankun}) {
         for (std::size_t j = 0; j < list->size(); ++j) {
             std::string_view item = (*list)[j];
-            if (list == &kunokuri && noOkurigana) item = item.substr(0, std::min(item.find('-'), item.size()));
+            if (list == &kunokuri && noOkurigana)
+                item = item.substr(0, std::min(item.find('-'), item.size()));
             if (item == yomi) return base + static_cast<int>(j);
         }
         base += static_cast<int>(list->size());
@@ -86,11 +89,16 @@ KanjiProp Kanji::GetProp(int yomiId) const {
 
 std::string Kanji::GetPropName(KanjiProp kp) {
     switch (kp) {
-        case KanjiProp::On: return TextManager::Get(TextKey::onyomi);
-        case KanjiProp::Kun: return TextManager::Get(TextKey::kunyomi);
-        case KanjiProp::OnKun: return TextManager::Get(TextKey::yomi);
-        case KanjiProp::Jyukugo: return TextManager::Get(TextKey::jyukugo);
-        default: return "";
+        case KanjiProp::On:
+            return TextManager::Get(TextKey::onyomi);
+        case KanjiProp::Kun:
+            return TextManager::Get(TextKey::kunyomi);
+        case KanjiProp::OnKun:
+            return TextManager::Get(TextKey::yomi);
+        case KanjiProp::Jyukugo:
+            return TextManager::Get(TextKey::jyukugo);
+        default:
+            return "";
     }
 }
 
@@ -121,14 +129,15 @@ Kanji::Texts Kanji::AllEkiOnKun() const {
 
 std::string Kanji::JoinedYomi(std::optional<std::string_view> excludingYomi) const {
     Texts all;
-    for (const Texts* list : {&on, &nanon, &kun, &nankun, &kunokuri}) Append(all, *list);
+    for (const Texts* list : {&on, &nanon, &kun, &nankun, &kunokuri})
+        Append(all, *list);
     if (excludingYomi) {
         Texts kept;
         for (const std::string& y : all)
             if (y != *excludingYomi && !Has(kept, y)) kept.push_back(y);
         all = std::move(kept);
     }
-    return KanjiText::Join(all, "/");
+    return SceneExtension::JoinString(all, "/");
 }
 
 std::string Kanji::Stem(int k) const {
@@ -187,7 +196,7 @@ std::string Kanji::GetOkuriganaWithWrong(int& yomiId) const {
     }
     const int k0 = KunokuriId(yomiId);
     const bool k0Valid = k0 >= 0 && k0 < n;
-    auto longEnough = [&](int k) { return KanjiText::Length(Stem(k)) + KanjiText::Length(Okuri(k)) >= 3; };
+    auto longEnough = [&](int k) { return Utf16::Length(Stem(k)) + Utf16::Length(Okuri(k)) >= 3; };
     auto finish = [&](int k, std::string candidate) {
         yomiId = k + static_cast<int>(on.size() + kun.size());
         return candidate;
@@ -202,9 +211,9 @@ std::string Kanji::GetOkuriganaWithWrong(int& yomiId) const {
         const std::string okuri = Okuri(k);
         if (t <= 20 && !longEnough(k)) continue;
         std::string candidate;
-        if (t <= 20 && KanjiText::Length(stem) < 2) {
+        if (t <= 20 && Utf16::Length(stem) < 2) {
             candidate = DropFirstChar(okuri);
-        } else if (KanjiText::Length(okuri) == 1) {
+        } else if (Utf16::Length(okuri) == 1) {
             candidate = LastChar(stem) + okuri;
         } else if (engine::Random::Value() >= 0.4f) {
             candidate = DropFirstChar(okuri);
@@ -221,8 +230,10 @@ std::string Kanji::GetOkuriganaWithWrong(int& yomiId) const {
     const std::string stem = Stem(k);
     const std::string last = stem.empty() ? "ー" : LastChar(stem);  // an empty stem is bad data
     std::string candidate = last + Okuri(k);
-    while (IsCollectOkurigana(candidate)) candidate = last + candidate;
-    engine::Log::Warning("GetOkuriganaWithWrong : no usual wrong okurigana for " + chr + ", gives " + candidate);
+    while (IsCollectOkurigana(candidate))
+        candidate = last + candidate;
+    engine::Log::Warning("GetOkuriganaWithWrong : no usual wrong okurigana for " + chr + ", gives " +
+                         candidate);
     return finish(k, std::move(candidate));
 }
 
@@ -238,7 +249,8 @@ const Kanji::Texts& Kanji::AllJyukugo() const {
 const Kanji::Texts& Kanji::AllJyukugoExcludingS() const {
     if (!allJyukugoExcludingS) {
         Texts all;
-        for (const Texts* list : {&jyukugoE, &jyukugoD, &jyukugoEH, &jyukugoDH}) Append(all, *list);
+        for (const Texts* list : {&jyukugoE, &jyukugoD, &jyukugoEH, &jyukugoDH})
+            Append(all, *list);
         allJyukugoExcludingS = std::move(all);
     }
     return *allJyukugoExcludingS;
@@ -248,10 +260,13 @@ const Kanji::Texts& Kanji::AllJyukuYomiExcludingS() const {
     if (!allJyukuYomiExcludingS) {
         // Item for item with AllJyukugoExcludingS, also where a reading list is short.
         Texts all;
-        const std::pair<const Texts*, const Texts*> lists[] = {
-            {&jyukugoE, &jyukuYomiE}, {&jyukugoD, &jyukuYomiD}, {&jyukugoEH, &jyukuYomiEH}, {&jyukugoDH, &jyukuYomiDH}};
+        const std::pair<const Texts*, const Texts*> lists[] = {{&jyukugoE, &jyukuYomiE},
+                                                               {&jyukugoD, &jyukuYomiD},
+                                                               {&jyukugoEH, &jyukuYomiEH},
+                                                               {&jyukugoDH, &jyukuYomiDH}};
         for (const auto& [words, readings] : lists)
-            for (std::size_t j = 0; j < words->size(); ++j) all.push_back(At(*readings, static_cast<int>(j)));
+            for (std::size_t j = 0; j < words->size(); ++j)
+                all.push_back(At(*readings, static_cast<int>(j)));
         allJyukuYomiExcludingS = std::move(all);
     }
     return *allJyukuYomiExcludingS;
@@ -262,7 +277,8 @@ Kanji::Texts Kanji::AllJyukuWithRubyExcludingS() const {
     const Texts& readings = AllJyukuYomiExcludingS();
     Texts out;
     out.reserve(words.size());
-    for (std::size_t j = 0; j < words.size(); ++j) out.push_back("[" + words[j] + ":" + readings[j] + "]");
+    for (std::size_t j = 0; j < words.size(); ++j)
+        out.push_back("[" + words[j] + ":" + readings[j] + "]");
     return out;
 }
 
@@ -270,7 +286,7 @@ Kanji::Texts Kanji::GetLowerNenJyukugo(int maxLength) const {
     Texts out;
     for (const Texts* list : {&jyukugoE, &jyukugoD})
         for (const std::string& w : *list)
-            if (KanjiText::Length(w) <= maxLength) out.push_back(w);
+            if (Utf16::Length(w) <= maxLength) out.push_back(w);
     return out;
 }
 
@@ -285,12 +301,18 @@ std::string Kanji::GetJyukugo(int jyukuId) const {
 
 std::string Kanji::GetJyukugo(JyukugoType jt, int id) const {
     switch (jt) {
-        case JyukugoType::E: return At(jyukugoE, id);
-        case JyukugoType::D: return At(jyukugoD, id);
-        case JyukugoType::EH: return At(jyukugoEH, id);
-        case JyukugoType::DH: return At(jyukugoDH, id);
-        case JyukugoType::S: return At(jyukugoS, id);
-        default: return "";
+        case JyukugoType::E:
+            return At(jyukugoE, id);
+        case JyukugoType::D:
+            return At(jyukugoD, id);
+        case JyukugoType::EH:
+            return At(jyukugoEH, id);
+        case JyukugoType::DH:
+            return At(jyukugoDH, id);
+        case JyukugoType::S:
+            return At(jyukugoS, id);
+        default:
+            return "";
     }
 }
 
@@ -313,7 +335,8 @@ std::string Kanji::HideChr(std::string_view jyukugo) const {
 
 std::string Kanji::GetHiddenJyukugoE() const {
     if (jyukugoE.empty()) return "";
-    return HideChr(jyukugoE[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(jyukugoE.size())))]);
+    return HideChr(
+        jyukugoE[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(jyukugoE.size())))]);
 }
 
 std::string Kanji::GetHiddenJyukugoD(int jyukugoDId) const {
@@ -324,7 +347,8 @@ std::string Kanji::GetHiddenJyukugoD(int jyukugoDId) const {
 
 Kanji::Texts Kanji::GetKanjisCanConsistJykugo() const {
     Texts out;
-    for (const std::string& w : AllJyukugo()) out.push_back(KanjiText::RemoveAll(w, chr));
+    for (const std::string& w : AllJyukugo())
+        out.push_back(KanjiText::RemoveAll(w, chr));
     return out;
 }
 
@@ -332,7 +356,7 @@ std::optional<std::string> Kanji::CanConsistJyukugo(std::string_view chr2, bool 
                                                     bool includeSecret) const {
     const std::string doubled = chr2 == chr ? chr + chr : std::string();
     auto fits = [&](const std::string& w) {
-        if (KanjiText::Length(w) != 2) return false;
+        if (Utf16::Length(w) != 2) return false;
         return doubled.empty() ? w.find(chr2) != std::string::npos : w == doubled;
     };
     std::vector<std::pair<const Texts*, const Texts*>> lists = {{&jyukugoE, &jyukuYomiE}};
@@ -356,7 +380,7 @@ int Kanji::GetRandom2CharJyukugoId() const {
     int p = start;
     do {
         const std::string& w = all[static_cast<std::size_t>(p)];
-        if (KanjiText::Length(w) == 2 && KanjiText::FirstChar(w) != w.substr(KanjiText::FirstChar(w).size()))
+        if (Utf16::Length(w) == 2 && KanjiText::FirstChar(w) != w.substr(KanjiText::FirstChar(w).size()))
             return p;
         p = (p + 1) % n;
     } while (p != start);
@@ -374,7 +398,7 @@ std::optional<std::string> Kanji::GetKanjiYomiInJyukugo(std::string_view jyukugo
             if (const Kanji* p = KanjiDB::instance().GetOne(partner)) y = p->GetJyukuYomi(jyukugo);
     }
     for (const std::string& r : AllOnKun()) {
-        const std::string h = KanjiText::ToHiragana(r);
+        const std::string h = SceneExtension::ToHiragana(r);
         if (y.size() < h.size()) continue;
         if (pos == 1 && y.compare(y.size() - h.size(), h.size(), h) == 0) return h;
         if (pos == 0 && y.compare(0, h.size(), h) == 0) return h;
@@ -386,23 +410,34 @@ std::string Kanji::GetString(KanjiProp kp, int expId) const {
     const int i = expId < 0 ? 0 : expId;
     const int k = expId < 0 ? 0 : KunokuriId(expId);
     switch (kp) {
-        case KanjiProp::Chr: return chr;
-        case KanjiProp::ChrYomi: return "[" + chr + ":" + GetYomi(i) + "]";
-        case KanjiProp::On: return At(on, i);
-        case KanjiProp::Kun: return At(kun, expId < 0 ? 0 : KunId(expId));
-        case KanjiProp::KunOkuri: return Stem(k) + Okuri(k);
-        case KanjiProp::ChrOkuri: return chr + Okuri(k);
-        case KanjiProp::ChrYomiOkuri: return "[" + chr + ":" + Stem(k) + "]" + Okuri(k);
-        case KanjiProp::OnKun: return GetYomi(i);
-        case KanjiProp::Jyukugo: return GetJyukugo(expId);
-        default: return "";
+        case KanjiProp::Chr:
+            return chr;
+        case KanjiProp::ChrYomi:
+            return "[" + chr + ":" + GetYomi(i) + "]";
+        case KanjiProp::On:
+            return At(on, i);
+        case KanjiProp::Kun:
+            return At(kun, expId < 0 ? 0 : KunId(expId));
+        case KanjiProp::KunOkuri:
+            return Stem(k) + Okuri(k);
+        case KanjiProp::ChrOkuri:
+            return chr + Okuri(k);
+        case KanjiProp::ChrYomiOkuri:
+            return "[" + chr + ":" + Stem(k) + "]" + Okuri(k);
+        case KanjiProp::OnKun:
+            return GetYomi(i);
+        case KanjiProp::Jyukugo:
+            return GetJyukugo(expId);
+        default:
+            return "";
     }
 }
 
 Kanji::Texts Kanji::GetStringArray(const std::vector<const Kanji*>& kjs, KanjiProp kp) {
     Texts out;
     out.reserve(kjs.size());
-    for (const Kanji* k : kjs) out.push_back(k ? k->GetString(kp, -1) : std::string());
+    for (const Kanji* k : kjs)
+        out.push_back(k ? k->GetString(kp, -1) : std::string());
     return out;
 }
 
@@ -421,17 +456,24 @@ std::string Kanji::BusyuName() const {
 
 std::string Kanji::RareColor(int rare) {
     switch (rare) {
-        case 1: return "40FF40";
-        case 2: return "8080FF";
-        case 3: return "FF8020";
-        case 4: return "FFFFFF";
-        case 5: return "FFE080";
-        default: return "";
+        case 1:
+            return "40FF40";
+        case 2:
+            return "8080FF";
+        case 3:
+            return "FF8020";
+        case 4:
+            return "FFFFFF";
+        case 5:
+            return "FFE080";
+        default:
+            return "";
     }
 }
 
 std::string Kanji::RareStars() const {
     std::string out;
-    for (int i = 0; i < rare; ++i) out += "★";
+    for (int i = 0; i < rare; ++i)
+        out += "★";
     return out;
 }

@@ -17,24 +17,24 @@ class Kanji {
   public:
     using Texts = std::vector<std::string>;
 
-    int id = 0;             // below KanjiDB::MAX_CNT; indexes the player's per-kanji counters
-    std::string chr;        // the kanji
-    Texts on;               // on readings, katakana
-    Texts kun;              // kun readings without okurigana, hiragana
-    Texts kunokuri;         // kun readings with okurigana: stem "-" okurigana
-    Texts nanon;            // difficult on readings
-    Texts nankun;           // difficult kun readings
-    Texts nankunokuri;      // never filled
-    std::string busyu;      // radical key of the radical table
-    int kaku = 0;           // strokes
-    int nen = 0;            // grade 1..10
-    int rare = 0;           // rarity 1..5
-    Texts jyukugoE;         // easy compounds of this grade or lower
-    Texts jyukugoD;         // difficult compounds of this grade or lower
-    Texts jyukugoEH;        // easy compounds with a kanji of a higher grade
-    Texts jyukugoDH;        // difficult compounds with a kanji of a higher grade
-    Texts jyukugoS;         // secret compounds, offered only on request
-    Texts jyukuYomiE;       // readings of jyukugoE, item for item
+    int id = 0;         // below KanjiDB::MAX_CNT; indexes the player's per-kanji counters
+    std::string chr;    // the kanji
+    Texts on;           // on readings, katakana
+    Texts kun;          // kun readings without okurigana, hiragana
+    Texts kunokuri;     // kun readings with okurigana: stem "-" okurigana
+    Texts nanon;        // difficult on readings
+    Texts nankun;       // difficult kun readings
+    Texts nankunokuri;  // never filled
+    std::string busyu;  // radical key of the radical table
+    int kaku = 0;       // strokes
+    int nen = 0;        // grade 1..10
+    int rare = 0;       // rarity 1..5
+    Texts jyukugoE;     // easy compounds of this grade or lower
+    Texts jyukugoD;     // difficult compounds of this grade or lower
+    Texts jyukugoEH;    // easy compounds with a kanji of a higher grade
+    Texts jyukugoDH;    // difficult compounds with a kanji of a higher grade
+    Texts jyukugoS;     // secret compounds, offered only on request
+    Texts jyukuYomiE;   // readings of jyukugoE, item for item
     Texts jyukuYomiD;
     Texts jyukuYomiEH;
     Texts jyukuYomiDH;

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
 #include "frame/ArrayExtensions.h"
+#include "frame/SceneExtension.h"
 #include "frame/TextManager.h"
 #include "frame/Utf16.h"
 #include "kanji/KanjiText.h"
@@ -79,15 +80,20 @@ KanjiDB& KanjiDB::instance() {
 }
 
 KanjiDB::KanjiDB() : idTaken(MAX_CNT, false) {
-    for (auto& list : kanji) list.reserve(256);
-    for (auto& list : ruitaiPair) list.reserve(128);
+    for (auto& list : kanji)
+        list.reserve(256);
+    for (auto& list : ruitaiPair)
+        list.reserve(128);
 }
 
 void KanjiDB::Clear() {
     busyuName.clear();
-    for (auto& list : kanji) list.clear();
-    for (auto& list : kanjiAll) list.clear();
-    for (auto& list : ruitaiPair) list.clear();
+    for (auto& list : kanji)
+        list.clear();
+    for (auto& list : kanjiAll)
+        list.clear();
+    for (auto& list : ruitaiPair)
+        list.clear();
     dicChrs.clear();
     records.clear();
     idTaken.assign(MAX_CNT, false);
@@ -113,7 +119,8 @@ void KanjiDB::ReadKanjiText(std::string_view text) {
         const auto kaku = ParseInt(col[3]);
         const auto nen = ParseInt(col[4]);
         const auto rare = ParseInt(col[5]);
-        const std::pair<const std::optional<int>*, std::size_t> numbers[] = {{&id, 0}, {&kaku, 3}, {&nen, 4}, {&rare, 5}};
+        const std::pair<const std::optional<int>*, std::size_t> numbers[] = {
+            {&id, 0}, {&kaku, 3}, {&nen, 4}, {&rare, 5}};
         for (const auto& [value, c] : numbers)
             if (!*value) return LogBadRow("Illegal number", col[c], i);
         if (*id < 0 || *id >= MAX_CNT) return LogBadRow("Illegal id", col[0], i);
@@ -128,11 +135,12 @@ void KanjiDB::ReadKanjiText(std::string_view text) {
         k.kaku = *kaku;
         k.nen = *nen;
         k.rare = *rare;
-        Texts* lists[] = {&k.on,        &k.kun,       &k.kunokuri,  &k.nanon,      &k.nankun,
-                          &k.jyukugoE,  &k.jyukugoD,  &k.jyukugoEH, &k.jyukugoDH,  &k.jyukugoS,
+        Texts* lists[] = {&k.on,         &k.kun,        &k.kunokuri,    &k.nanon,       &k.nankun,
+                          &k.jyukugoE,   &k.jyukugoD,   &k.jyukugoEH,   &k.jyukugoDH,   &k.jyukugoS,
                           &k.jyukuYomiE, &k.jyukuYomiD, &k.jyukuYomiEH, &k.jyukuYomiDH, &k.jyukuYomiS};
         const std::size_t filled = n == 18 ? 12 : 15;
-        for (std::size_t c = 0; c < filled; ++c) *lists[c] = EmptyToZero(KanjiText::Split(col[6 + c], '|'));
+        for (std::size_t c = 0; c < filled; ++c)
+            *lists[c] = EmptyToZero(KanjiText::Split(col[6 + c], '|'));
 
         const std::pair<const Texts*, const Texts*> pairs[] = {{&k.jyukugoE, &k.jyukuYomiE},
                                                                {&k.jyukugoD, &k.jyukuYomiD},
@@ -141,8 +149,8 @@ void KanjiDB::ReadKanjiText(std::string_view text) {
                                                                {&k.jyukugoS, &k.jyukuYomiS}};
         for (const auto& [words, readings] : pairs)
             if (words->size() != readings->size())
-                engine::Log::Warning("Compound readings do not match the compounds of " + k.chr + " at Line " +
-                                     std::to_string(i));
+                engine::Log::Warning("Compound readings do not match the compounds of " + k.chr +
+                                     " at Line " + std::to_string(i));
 
         idTaken[static_cast<std::size_t>(k.id)] = true;
         const Kanji* stored = &records.emplace_back(std::move(k));
@@ -155,7 +163,9 @@ void KanjiDB::CreateKanjiAllDB() {
     for (int i = 0; i < MAX_NEN; ++i) {
         KanjiList& all = kanjiAll[static_cast<std::size_t>(i)];
         all = kanji[static_cast<std::size_t>(i)];
-        for (int g = 0; g < i; ++g) all.insert(all.end(), kanji[static_cast<std::size_t>(g)].begin(), kanji[static_cast<std::size_t>(g)].end());
+        for (int g = 0; g < i; ++g)
+            all.insert(all.end(), kanji[static_cast<std::size_t>(g)].begin(),
+                       kanji[static_cast<std::size_t>(g)].end());
     }
 }
 
@@ -201,7 +211,8 @@ KanjiDB::KanjiList KanjiDB::Select(const KanjiCondition& kc) const {
     std::unordered_map<std::string_view, std::vector<const Kanji*>> byOn;
     if (kc.minSameOnKanji > 0)
         for (const Kanji* k : kanjiAll[g])
-            for (const std::string& o : k->on) byOn[o].push_back(k);
+            for (const std::string& o : k->on)
+                byOn[o].push_back(k);
 
     auto has = [](const std::optional<Texts>& list, std::string_view s) { return Contains(*list, s); };
     auto anyIn = [](const Texts& readings, const Texts& list) { return ShareAny(readings, list); };
@@ -216,21 +227,22 @@ KanjiDB::KanjiList KanjiDB::Select(const KanjiCondition& kc) const {
         const int onN = static_cast<int>(k->on.size());
         const int kunN = static_cast<int>(k->kun.size());
         const int nanN = static_cast<int>(k->nanon.size() + k->nankun.size());
-        if (onN < kc.minOnCnt || kunN < kc.minKunCnt || static_cast<int>(k->kunokuri.size()) < kc.minKunokuriCnt ||
+        if (onN < kc.minOnCnt || kunN < kc.minKunCnt ||
+            static_cast<int>(k->kunokuri.size()) < kc.minKunokuriCnt ||
             static_cast<int>(k->jyukugoE.size()) < kc.minJyukugoECnt)
             continue;
         if (kc.minNen > 0 && k->nen < kc.minNen) continue;
         if (onLenTest && std::none_of(k->on.begin(), k->on.end(), [&](const std::string& o) {
-                const int len = KanjiText::Length(o);
+                const int len = Utf16::Length(o);
                 return len >= kc.minOnLen && len <= kc.maxOnLen;
             }))
             continue;
         if (kc.minOnKunCnt > 0 && onN + kunN < kc.minOnKunCnt) continue;
         if (kc.minNanOnKunCnt > 0 && nanN < kc.minNanOnKunCnt) continue;
         if (kc.minAllOnKunCnt > 0 && onN + kunN + nanN < kc.minAllOnKunCnt) continue;
-        if (kc.minKunokuriLen > 0 && std::none_of(k->kunokuri.begin(), k->kunokuri.end(), [&](const std::string& r) {
-                return KanjiText::Length(r) >= kc.minKunokuriLen;
-            }))
+        if (kc.minKunokuriLen > 0 &&
+            std::none_of(k->kunokuri.begin(), k->kunokuri.end(),
+                         [&](const std::string& r) { return Utf16::Length(r) >= kc.minKunokuriLen; }))
             continue;
         if (kc.minLowerNenJyukugoCnt > 0 &&
             static_cast<int>(k->jyukugoE.size() + k->jyukugoD.size()) < kc.minLowerNenJyukugoCnt)
@@ -247,7 +259,8 @@ KanjiDB::KanjiList KanjiDB::Select(const KanjiCondition& kc) const {
         if (kc.minSameOnKanji > 0) {
             std::set<const Kanji*> sharing;
             for (const std::string& o : k->on)
-                if (const auto it = byOn.find(o); it != byOn.end()) sharing.insert(it->second.begin(), it->second.end());
+                if (const auto it = byOn.find(o); it != byOn.end())
+                    sharing.insert(it->second.begin(), it->second.end());
             if (static_cast<int>(sharing.size()) < kc.minSameOnKanji) continue;
         }
         out.push_back(k);
@@ -256,9 +269,11 @@ KanjiDB::KanjiList KanjiDB::Select(const KanjiCondition& kc) const {
     if (kc.kpCheckDup == KanjiProp::On) {
         std::unordered_map<std::string_view, int> count;
         for (const Kanji* k : out)
-            for (const std::string& o : k->on) ++count[o];
+            for (const std::string& o : k->on)
+                ++count[o];
         std::erase_if(out, [&](const Kanji* k) {
-            return std::any_of(k->on.begin(), k->on.end(), [&](const std::string& o) { return count[o] > 1; });
+            return std::any_of(k->on.begin(), k->on.end(),
+                               [&](const std::string& o) { return count[o] > 1; });
         });
     }
     return out;
@@ -277,16 +292,20 @@ KanjiDB::KanjiList KanjiDB::Get(bool checkDup, const KanjiCondition& kc, int cnt
         // Repeat the selection cyclically: x, y for 7 gives x, y, x, y, x, y, x.
         const std::size_t a = s.size();
         s.reserve(static_cast<std::size_t>(cnt));
-        for (std::size_t j = 0; s.size() < static_cast<std::size_t>(cnt); ++j) s.push_back(s[j % a]);
+        for (std::size_t j = 0; s.size() < static_cast<std::size_t>(cnt); ++j)
+            s.push_back(s[j % a]);
     }
     std::vector<std::pair<std::uint64_t, const Kanji*>> keyed;
     keyed.reserve(s.size());
-    for (const Kanji* k : s) keyed.emplace_back(engine::Random::NewId(), k);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const Kanji* k : s)
+        keyed.emplace_back(engine::Random::NewId(), k);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     const std::size_t keep = cnt >= 0 ? std::min(keyed.size(), static_cast<std::size_t>(cnt)) : keyed.size();
     KanjiList out;
     out.reserve(keep);
-    for (std::size_t j = 0; j < keep; ++j) out.push_back(keyed[j].second);
+    for (std::size_t j = 0; j < keep; ++j)
+        out.push_back(keyed[j].second);
     return out;
 }
 
@@ -303,9 +322,7 @@ const Kanji* KanjiDB::GetOne(std::string_view chr) const {
 }
 
 const Kanji* KanjiDB::GetOne(const KanjiCondition& kc) const {
-    const KanjiList s = Select(kc);
-    if (s.empty()) return nullptr;
-    return s[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(s.size())))];
+    return SceneExtension::RandomElement(Select(kc));
 }
 
 const Kanji* KanjiDB::GetOneById(int id) const {
@@ -320,11 +337,14 @@ const Kanji* KanjiDB::GetRandomOne(const std::vector<std::string>* exceptKanji) 
         engine::Log::Warning("KanjiDB.GetRandomOne : no kanji read");
         return nullptr;
     }
-    auto allowed = [&](const Kanji* k) { return !exceptKanji || !ArrayExtensions::Contains(*exceptKanji, k->chr); };
+    auto allowed = [&](const Kanji* k) {
+        return !exceptKanji || !ArrayExtensions::Contains(*exceptKanji, k->chr);
+    };
     // Drawing again while excluded is uniform over the rest; when the exclusions cover most of
     // the base, pick among the rest directly instead of drawing on.
     for (int t = 0; t < 64; ++t) {
-        const Kanji* k = all[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(all.size())))];
+        const Kanji* k =
+            all[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(all.size())))];
         if (allowed(k)) return k;
     }
     KanjiList rest;
@@ -350,7 +370,8 @@ std::optional<std::pair<const Kanji*, const Kanji*>> KanjiDB::GetTwoHasSameBusyu
 KanjiDB::KanjiList KanjiDB::GetKanjisFromChrs(const std::vector<std::string>& chrs) {
     KanjiList out;
     out.reserve(chrs.size());
-    for (const std::string& c : chrs) out.push_back(instance().GetOne(c));
+    for (const std::string& c : chrs)
+        out.push_back(instance().GetOne(c));
     return out;
 }
 
@@ -366,10 +387,13 @@ std::vector<RuitaiPair> KanjiDB::GetRandomRuitai(int nen, int cnt) const {
     if (nen < 1 || nen > MAX_NEN) return {};
     const auto& pairs = ruitaiPair[static_cast<std::size_t>(nen - 1)];
     std::vector<std::pair<std::uint64_t, const RuitaiPair*>> keyed;
-    for (const RuitaiPair& p : pairs) keyed.emplace_back(engine::Random::NewId(), &p);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const RuitaiPair& p : pairs)
+        keyed.emplace_back(engine::Random::NewId(), &p);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<RuitaiPair> out;
-    for (std::size_t j = 0; j < keyed.size() && static_cast<int>(j) < cnt; ++j) out.push_back(*keyed[j].second);
+    for (std::size_t j = 0; j < keyed.size() && static_cast<int>(j) < cnt; ++j)
+        out.push_back(*keyed[j].second);
     return out;
 }
 

@@ -29,10 +29,10 @@ class KanjiDB {
     KanjiDB(const KanjiDB&) = delete;
     KanjiDB& operator=(const KanjiDB&) = delete;
 
-    std::unordered_map<std::string, std::string> busyuName;  // radical key -> display name
-    std::array<KanjiList, MAX_NEN> kanji;                    // per grade, in resource order
-    std::array<KanjiList, MAX_NEN> kanjiAll;                 // grade i + 1, then grades 1..i
-    std::unordered_map<char16_t, const Kanji*> dicChrs;      // by the first 16-bit unit of chr
+    std::unordered_map<std::string, std::string> busyuName;   // radical key -> display name
+    std::array<KanjiList, MAX_NEN> kanji;                     // per grade, in resource order
+    std::array<KanjiList, MAX_NEN> kanjiAll;                  // grade i + 1, then grades 1..i
+    std::unordered_map<char16_t, const Kanji*> dicChrs;       // by the first 16-bit unit of chr
     std::array<std::vector<RuitaiPair>, MAX_NEN> ruitaiPair;  // per grade, in resource order
 
     // Readers. A row that cannot become a record is logged and skipped; reading goes on.

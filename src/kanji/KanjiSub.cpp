@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "frame/ArrayExtensions.h"
+#include "frame/SceneExtension.h"
+#include "frame/Utf16.h"
 #include "kanji/KanjiDB.h"
 #include "kanji/KanjiText.h"
 
@@ -16,8 +18,7 @@ const char* const MISSCHR123_TEXT =
     "㚓䚯丂亖于亏亐亓乂乇乍丄丗伀伇乎丽仈乹乩仧仴仨仒仐什仂仈亾仂"
     "伩佚伈仹亍丰丌兀兰冄冮冡冶冾劳卅卞厅压压厺叐变叜叮叵叻吗吘吝"
     "呚哴哯啨囙囦囬圡圠圥圵坖壭夂复头奵孒孬宒宬对尐尛岕峀巛庂弎忚"
-    "忊归丧丳丵乵亊亚亰亱伣佚"
-    ;
+    "忊归丧丳丵乵亊亚亰亱伣佚";
 const char* const MISSCHR456_TEXT =
     "㓑㔟㖕㙎冿喼垏乲㙏㙛㚵㛄㛛㛝㛡㜽㝐㝔㞴㠻㠽㡰㡳㤂㤄㤙㥁佘伋㥉"
     "㤹㥿㦿㧊㫃㬺㬼㭈㭋㭜㭛㭙㭘㭑㭠㭩㭪㭲㭵㰧㰯㱐㱝㱟㱡㳌㳍㳏㳖㳘"
@@ -28,20 +29,17 @@ const char* const MISSCHR456_TEXT =
     "䍐䍙䍛䍜䍧䎛䎟䎧䎪䎳䎵䎾䏐䏒䏗䏜䏢䏩䏽䐌䐘䑗䑮䑥䒭䓀䓁䔲䖌䖭"
     "䘖䘚䘛䘨䘬䘯䘵䙂䙺䚲䛀䛇䛋䛨䜪䜭䜳䜾䝫䝴䞖䞗䞟䞠䞦䟛䟰䠴䠷䡃"
     "䡇䡔䡙䢊䢍䢋䢐䢖䢟䢿䣄䤨䤜䦓䦼䦿䧂䧗䧑䧠䧣䧶䨌䨍䩀䩞䩧䪱䫈䪶"
-    "䬬䬱䬲䬶䬽䬼䭸䭽䯂䯧䲢䲮䴰䵗徏举乒"
-    ;
+    "䬬䬱䬲䬶䬽䬼䭸䭽䯂䯧䲢䲮䴰䵗徏举乒";
 const char* const MISSCHR7_TEXT =
     "㴘㴟䯭䯮䯰䰲䱃䱉䱏䪨䪦䪧㹥䢸䣕䣬䖢䢚䨓䨔䨙䨒䨾㱒㧂㡺䋑䩐䩔䩗"
     "䪲㫒㫛㭾䘥䦖䦚䦣䎿䐤䜷䝩䕱䡓䡒䢻䏤䅦䪴䑙䆜䤪䤮㳞䒠䂫㿡䟲䁏㶲"
-    "㱣㪾㰱㮐㰞㳶㴓㴚㷄㥳䀱㹸㚫䜤䋀䋷佊"
-    ;
+    "㱣㪾㰱㮐㰞㳶㴓㴚㷄㥳䀱㹸㚫䜤䋀䋷佊";
 const char* const MISSJYUKUGONGCHR_TEXT =
     "半一二三四五六七八九十百千万億何全同東西南北前後上下左右大中"
     "小長短高低太細重軽強弱神若老男女新古春夏秋冬売買勝負猛赤紅朱"
     "黄緑青紺藍紫茶白黒鉄鋼石紙水化製怪名迷珍狂駄愚美当御州国語帰"
     "来訪対反親海山川亜井胃宇貝京菌犬虎江孔佐脂酢仙汰虫亭斗奈刃馬"
-    "阪府阜仏餅穂蜂竜龍寮矢"
-    ;
+    "阪府阜仏餅穂蜂竜龍寮矢";
 
 std::vector<std::string> Characters(std::string_view s) {
     std::vector<std::string> out;
@@ -72,11 +70,14 @@ template <typename T>
 std::vector<T> RandomOrder(const std::vector<T>& items) {
     std::vector<std::pair<std::uint64_t, T>> keyed;
     keyed.reserve(items.size());
-    for (const T& t : items) keyed.emplace_back(engine::Random::NewId(), t);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const T& t : items)
+        keyed.emplace_back(engine::Random::NewId(), t);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T> out;
     out.reserve(items.size());
-    for (auto& [key, t] : keyed) out.push_back(std::move(t));
+    for (auto& [key, t] : keyed)
+        out.push_back(std::move(t));
     return out;
 }
 
@@ -118,7 +119,7 @@ void KanjiSub::Create(const Kanji& kj, const KanjiCondition& kc, KanjiProp kpExp
 
     auto onInBounds = [&](const std::vector<std::string>& list, std::vector<std::string>& to) {
         for (const std::string& o : list) {
-            const int len = KanjiText::Length(o);
+            const int len = Utf16::Length(o);
             if (len >= kc.minOnLen && len <= kc.maxOnLen) to.push_back(o);
         }
     };
@@ -133,10 +134,12 @@ void KanjiSub::Create(const Kanji& kj, const KanjiCondition& kc, KanjiProp kpExp
             onInBounds(kanji.on, candidates);
             expId = pickId(candidates);
             break;
-        case KanjiProp::Kun: expId = pickId(kanji.kun); break;
+        case KanjiProp::Kun:
+            expId = pickId(kanji.kun);
+            break;
         case KanjiProp::ChrOkuri: {
             for (const std::string& r : kanji.kunokuri)
-                if (KanjiText::Length(r) >= kc.minKunokuriLen) candidates.push_back(r);
+                if (Utf16::Length(r) >= kc.minKunokuriLen) candidates.push_back(r);
             const std::string* r = RandomElement(candidates);
             expId = r ? kanji.GetYomiIdByKunokuri(*r) : -1;
             break;
@@ -151,8 +154,12 @@ void KanjiSub::Create(const Kanji& kj, const KanjiCondition& kc, KanjiProp kpExp
             }
             expId = pickId(candidates);
             break;
-        case KanjiProp::Jyukugo: expId = kanji.GetRandom2CharJyukugoId(); break;
-        default: expId = 0; break;
+        case KanjiProp::Jyukugo:
+            expId = kanji.GetRandom2CharJyukugoId();
+            break;
+        default:
+            expId = 0;
+            break;
     }
 
     exp = kanji.GetString(kpExp, expId);
@@ -168,11 +175,12 @@ std::vector<std::shared_ptr<KanjiSub>> KanjiSub::CreateKanjiSub(int cnt, const L
     std::vector<const Kanji*> kjs = RandomOrder(KanjiDB::instance().Get(hasUniqueAns, kc, cnt));
     if (cnt >= 0 && static_cast<int>(kjs.size()) > cnt) kjs.resize(static_cast<std::size_t>(cnt));
     if (static_cast<int>(kjs.size()) < cnt)
-        engine::Log::Warning("CreateKanjiSub : only " + std::to_string(kjs.size()) + " of " + std::to_string(cnt) +
-                             " kanji match for grade " + std::to_string(kc.nen));
+        engine::Log::Warning("CreateKanjiSub : only " + std::to_string(kjs.size()) + " of " +
+                             std::to_string(cnt) + " kanji match for grade " + std::to_string(kc.nen));
     std::vector<std::shared_ptr<KanjiSub>> out;
     out.reserve(kjs.size());
-    for (const Kanji* k : kjs) out.push_back(std::make_shared<KanjiSub>(*k, kc, kpExp, kpExpAns));
+    for (const Kanji* k : kjs)
+        out.push_back(std::make_shared<KanjiSub>(*k, kc, kpExp, kpExpAns));
     return out;
 }
 
@@ -202,7 +210,8 @@ std::vector<std::string> KanjiSub::UniqueWrongChoices(int cnt, const LevelKanji*
     KanjiDB::KanjiList candidates = found;
     if (a < cnt) {
         engine::Log::Warning("Not enough Choices!" + Kanji::GetCSVString(found, KanjiProp::Chr));
-        for (const Kanji* k : found) AddOnce(*kc.exceptKanji, k->chr);
+        for (const Kanji* k : found)
+            AddOnce(*kc.exceptKanji, k->chr);
         if (!kc.lowerNen && kc.nen >= 2) {
             kc.lowerNen = true;
         } else {
@@ -211,7 +220,8 @@ std::vector<std::string> KanjiSub::UniqueWrongChoices(int cnt, const LevelKanji*
         }
         candidates = db.Get(true, kc, cnt - a);
         for (const Kanji* k : found)
-            if (std::find(candidates.begin(), candidates.end(), k) == candidates.end()) candidates.push_back(k);
+            if (std::find(candidates.begin(), candidates.end(), k) == candidates.end())
+                candidates.push_back(k);
     }
     return Kanji::GetStringArray(RandomOrder(candidates), kpExp);
 }
@@ -223,9 +233,12 @@ std::vector<std::string> KanjiSub::WrongChoices(int cnt, const LevelKanji*, cons
 std::string KanjiSub::Yomi() const {
     switch (kpExp) {
         case KanjiProp::Jyukugo:
-        case KanjiProp::JyukugoYomi: return kanji.GetJyukuYomi(kanji.GetJyukugo(expId));
-        case KanjiProp::None: return "";
-        default: return kanji.GetYomi(expId);
+        case KanjiProp::JyukugoYomi:
+            return kanji.GetJyukuYomi(kanji.GetJyukugo(expId));
+        case KanjiProp::None:
+            return "";
+        default:
+            return kanji.GetYomi(expId);
     }
 }
 
@@ -256,17 +269,19 @@ void KanjiSub::MakeStringMiss(int nen) {
     c.onKun = std::vector<std::string>{};
     for (const auto& r : {y, f})
         if (r) {
-            c.onKun->push_back(KanjiText::ToKatakana(*r));
-            c.onKun->push_back(KanjiText::ToHiragana(*r));
+            c.onKun->push_back(SceneExtension::ToKatakana(*r));
+            c.onKun->push_back(SceneExtension::ToHiragana(*r));
         }
     std::vector<std::string> except{partner};
-    for (const std::string& p : kanji.GetKanjisCanConsistJykugo()) except.push_back(p);
+    for (const std::string& p : kanji.GetKanjisCanConsistJykugo())
+        except.push_back(p);
     except.insert(except.end(), missJyukugoNgChr.begin(), missJyukugoNgChr.end());
     c.exceptKanji = except;
 
     const KanjiDB::KanjiList s = db.Get(true, c, -1);
-    const Kanji* r = s.empty() ? db.GetRandomOne(&except)
-                               : s[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(s.size())))];
+    const Kanji* r = s.empty()
+                         ? db.GetRandomOne(&except)
+                         : s[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(s.size())))];
     if (!r) {
         engine::Log::Warning("MakeStringMiss : no kanji to put in place of " + partner);
         return;

@@ -23,10 +23,10 @@ class KanjiSub : public Subject {
     // and above 6 the tables joined, each character once.
     static const std::vector<std::string>& MissPool(int nen);
 
-    Kanji kanji;                  // own copy; an error item changes its chr only
-    KanjiCondition kc;            // copy of the query the subject was made under
+    Kanji kanji;                        // own copy; an error item changes its chr only
+    KanjiCondition kc;                  // copy of the query the subject was made under
     KanjiProp kpExp = KanjiProp::None;  // the property the subject shows
-    int expId = 0;                // reading index, or compound index for Jyukugo; -1: none qualified
+    int expId = 0;                      // reading index, or compound index for Jyukugo; -1: none qualified
     JyukugoType jyukugoType = JyukugoType::None;  // unused
     int jyukugoId = 0;                            // unused
 
@@ -38,9 +38,9 @@ class KanjiSub : public Subject {
 
     // cnt subjects in random order; with hasUniqueAns each of a different kanji. When fewer
     // kanji match than that, the subjects of those that match (logged).
-    static std::vector<std::shared_ptr<KanjiSub>> CreateKanjiSub(int cnt, const LevelKanji* lv, bool hasUniqueAns,
-                                                                 const KanjiCondition& kc, KanjiProp kpExp,
-                                                                 KanjiProp kpExpAns);
+    static std::vector<std::shared_ptr<KanjiSub>> CreateKanjiSub(int cnt, const LevelKanji* lv,
+                                                                 bool hasUniqueAns, const KanjiCondition& kc,
+                                                                 KanjiProp kpExp, KanjiProp kpExpAns);
 
     // Wrong choices that cannot also be right; kc is the caller's copy and is changed here.
     // Reading questions give at most cnt texts; others all candidates (the caller uses cnt).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/Utf16.h"
+
 namespace {
 // Length in bytes of the UTF-8 sequence that starts with byte c (1 for a stray byte).
 int SequenceLength(unsigned char c) {
@@ -11,46 +13,12 @@ int SequenceLength(unsigned char c) {
     return 1;
 }
 
-// Shifts every character in [lo, hi] (all three-byte UTF-8) by delta.
-std::string ShiftRange(std::string_view s, char32_t lo, char32_t hi, int delta) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int n = SequenceLength(c);
-        if (n == 3 && i + 2 < s.size()) {
-            const char32_t cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
-                                (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
-            if (cp >= lo && cp <= hi) {
-                const char32_t m = static_cast<char32_t>(static_cast<int>(cp) + delta);
-                out.push_back(static_cast<char>(0xE0 | (m >> 12)));
-                out.push_back(static_cast<char>(0x80 | ((m >> 6) & 0x3F)));
-                out.push_back(static_cast<char>(0x80 | (m & 0x3F)));
-                i += 3;
-                continue;
-            }
-        }
-        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), s.size() - i);
-        out.append(s.substr(i, take));
-        i += take;
-    }
-    return out;
-}
 }  // namespace
-
-int KanjiText::Length(std::string_view s) {
-    int n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;  // each lead byte starts one character
-        if (c >= 0xF0) ++n;           // four-byte sequences are surrogate pairs
-    }
-    return n;
-}
 
 int KanjiText::IndexOf(std::string_view s, std::string_view part) {
     const std::size_t at = s.find(part);
     if (at == std::string_view::npos) return -1;
-    return Length(s.substr(0, at));
+    return Utf16::Length(s.substr(0, at));
 }
 
 char16_t KanjiText::FirstUnit(std::string_view s) {
@@ -61,10 +29,18 @@ char16_t KanjiText::FirstUnit(std::string_view s) {
     auto cont = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k]) & 0x3Fu); };
     char32_t cp = 0;
     switch (n) {
-        case 1: cp = c; break;
-        case 2: cp = ((c & 0x1Fu) << 6) | cont(1); break;
-        case 3: cp = ((c & 0x0Fu) << 12) | (cont(1) << 6) | cont(2); break;
-        default: cp = ((c & 0x07u) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3); break;
+        case 1:
+            cp = c;
+            break;
+        case 2:
+            cp = ((c & 0x1Fu) << 6) | cont(1);
+            break;
+        case 3:
+            cp = ((c & 0x0Fu) << 12) | (cont(1) << 6) | cont(2);
+            break;
+        default:
+            cp = ((c & 0x07u) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3);
+            break;
     }
     if (cp >= 0x10000) return static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
     return static_cast<char16_t>(cp);
@@ -100,21 +76,4 @@ std::vector<std::string> KanjiText::Split(std::string_view s, char separator) {
         out.emplace_back(s.substr(pos, at - pos));
     out.emplace_back(s.substr(pos));
     return out;
-}
-
-std::string KanjiText::Join(const std::vector<std::string>& items, std::string_view separator) {
-    std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out.append(separator);
-        out.append(items[i]);
-    }
-    return out;
-}
-
-std::string KanjiText::ToKatakana(std::string_view s) {
-    return ShiftRange(s, 0x3041, 0x3096, 0x60);
-}
-
-std::string KanjiText::ToHiragana(std::string_view s) {
-    return ShiftRange(s, 0x30A1, 0x30F6, -0x60);
 }

@@ -27,7 +27,8 @@ void QuestionKanji::CreateChoiceAndAnswer(int choiceCnt, const KanjiSub& sub, bo
     std::vector<std::string> wrong;
     if (choiceCnt >= 2) {
         kc.exceptKanji = std::vector<std::string>{sub.kanji.chr};
-        if (kc.kpCheckDup == KanjiProp::On || kc.kpCheckDup == KanjiProp::OnKun || kc.kpCheckDup == KanjiProp::Kun)
+        if (kc.kpCheckDup == KanjiProp::On || kc.kpCheckDup == KanjiProp::OnKun ||
+            kc.kpCheckDup == KanjiProp::Kun)
             kc.exceptOnKun = sub.kanji.AllOnKun();
         if (kc.sameJyukugoDChrWithSub > 0) {
             std::vector<std::string> partners;
@@ -41,7 +42,9 @@ void QuestionKanji::CreateChoiceAndAnswer(int choiceCnt, const KanjiSub& sub, bo
                          : sub.WrongChoices(choiceCnt - 1, level, kc);
     }
     const std::string right = sub.kanji.GetString(sub.kpExp, sub.expId);
-    auto wrongAt = [&](int i) { return i < static_cast<int>(wrong.size()) ? wrong[static_cast<std::size_t>(i)] : std::string(); };
+    auto wrongAt = [&](int i) {
+        return i < static_cast<int>(wrong.size()) ? wrong[static_cast<std::size_t>(i)] : std::string();
+    };
     for (int i = 0; i < choiceCnt; ++i) {
         std::string& c = choices[static_cast<std::size_t>(i)];
         if (i < collectAns)

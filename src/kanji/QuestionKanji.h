@@ -22,8 +22,9 @@ class QuestionKanji : public Question {
   public:
     // kpExp is not consulted: the subject's own property decides the texts. A choice that the
     // makers could not fill stays "".
-    QuestionKanji(std::vector<std::shared_ptr<Subject>> subject, int choiceCnt, const Level* lv, ChoiceType cType,
-                  const KanjiCondition& kcChoice, KanjiProp kpExp);
+    QuestionKanji(std::vector<std::shared_ptr<Subject>> subject, int choiceCnt, const Level* lv,
+                  ChoiceType cType, const KanjiCondition& kcChoice, KanjiProp kpExp);
 
-    void CreateChoiceAndAnswer(int choiceCnt, const KanjiSub& sub, bool isUnique, const KanjiCondition& kcChoice);
+    void CreateChoiceAndAnswer(int choiceCnt, const KanjiSub& sub, bool isUnique,
+                               const KanjiCondition& kcChoice);
 };
