@@ -1,0 +1,39 @@
+#include "engine/text/FontCoverage.h"
+
+#include <unordered_set>
+
+#include "engine/io/Resources.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Utf.h"
+
+namespace engine {
+
+namespace {
+void Check(std::string_view utf8, std::string_view where, std::unordered_set<char32_t>& seen,
+           std::u32string& missing) {
+    for (char32_t cp : Utf::ToU32(utf8)) {
+        if (cp < 0x20 || cp == 0x7F || cp == 0xFEFF) continue;
+        if (!seen.insert(cp).second) continue;
+        if (Fonts::AnyCovers(cp)) continue;
+        missing.push_back(cp);
+        Fonts::ReportMissing(cp, where);
+    }
+}
+}  // namespace
+
+std::u32string FontCoverage::CheckText(std::string_view utf8, std::string_view where) {
+    std::unordered_set<char32_t> seen;
+    std::u32string missing;
+    Check(utf8, where, seen, missing);
+    return missing;
+}
+
+std::u32string FontCoverage::CheckResources(const std::vector<std::string>& resourcePaths) {
+    std::unordered_set<char32_t> seen;
+    std::u32string missing;
+    for (const std::string& path : resourcePaths)
+        if (const auto text = Resources::LoadText(path)) Check(*text, path, seen, missing);
+    return missing;
+}
+
+}  // namespace engine
