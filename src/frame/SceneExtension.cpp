@@ -1,5 +1,60 @@
 #include "frame/SceneExtension.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "frame/Util.h"
+
+engine::GameObject* SceneExtension::FindChild(engine::GameObject* o, std::string_view name) {
+    engine::Transform* hit = Util::FindChild(o ? o->transform() : nullptr, name);
+    return hit ? hit->gameObject() : nullptr;
+}
+
+engine::GameObject* SceneExtension::FindChild(engine::Component* c, std::string_view name) {
+    return c ? FindChild(c->gameObject(), name) : nullptr;
+}
+
+bool SceneExtension::HasParent(engine::GameObject* o, std::string_view name) {
+    for (engine::GameObject* p = o ? o->parent() : nullptr; p; p = p->parent())
+        if (p->name() == name) return true;
+    return false;
+}
+
+void SceneExtension::DestroyAllChildren(engine::GameObject* o, bool destroyMyself) {
+    if (!o) return;
+    for (int i = o->childCount() - 1; i >= 0; --i)
+        DestroyAllChildren(o->GetChild(i), true);
+    if (destroyMyself) engine::Destroy(o);
+}
+
+#define KQ_AXIS_SETTER(name, getter, setter, axis)             \
+    void SceneExtension::name(engine::Transform* t, float f) { \
+        engine::Vector3 v = t->getter();                       \
+        v.axis = f;                                            \
+        t->setter(v);                                          \
+    }
+KQ_AXIS_SETTER(SetPositionX, position, SetPosition, x)
+KQ_AXIS_SETTER(SetPositionY, position, SetPosition, y)
+KQ_AXIS_SETTER(SetPositionZ, position, SetPosition, z)
+KQ_AXIS_SETTER(SetLocalPositionX, localPosition, SetLocalPosition, x)
+KQ_AXIS_SETTER(SetLocalPositionY, localPosition, SetLocalPosition, y)
+KQ_AXIS_SETTER(SetLocalPositionZ, localPosition, SetLocalPosition, z)
+KQ_AXIS_SETTER(SetEulerAnglesX, eulerAngles, SetEulerAngles, x)
+KQ_AXIS_SETTER(SetEulerAnglesY, eulerAngles, SetEulerAngles, y)
+KQ_AXIS_SETTER(SetEulerAnglesZ, eulerAngles, SetEulerAngles, z)
+KQ_AXIS_SETTER(SetLocalEulerAnglesX, localEulerAngles, SetLocalEulerAngles, x)
+KQ_AXIS_SETTER(SetLocalEulerAnglesY, localEulerAngles, SetLocalEulerAngles, y)
+KQ_AXIS_SETTER(SetLocalEulerAnglesZ, localEulerAngles, SetLocalEulerAngles, z)
+KQ_AXIS_SETTER(SetLocalScaleX, localScale, SetLocalScale, x)
+KQ_AXIS_SETTER(SetLocalScaleY, localScale, SetLocalScale, y)
+KQ_AXIS_SETTER(SetLocalScaleZ, localScale, SetLocalScale, z)
+#undef KQ_AXIS_SETTER
+
+engine::Routine SceneExtension::DelayMethod(engine::Component* /*component*/, float waitTime,
+                                            std::function<void()> action) {
+    co_await engine::WaitForSeconds{waitTime};
+    if (action) action();
+}
+
 std::string SceneExtension::ToKatakana(std::string_view s) {
     std::u16string u = Utf16::FromUtf8(s);
     for (char16_t& c : u)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "frame/Formatter.h"
 #include "frame/Utf16.h"
 
@@ -13,6 +16,65 @@
 class SceneExtension {
   public:
     SceneExtension() = delete;
+
+    // Searches by exact name: the object itself, then its descendants depth first, hidden ones
+    // included (Util::FindChild). The component forms give none for a missing component.
+    static engine::GameObject* FindChild(engine::GameObject* o, std::string_view name);
+    static engine::GameObject* FindChild(engine::Component* c, std::string_view name);
+    // The T on the first object of that name (only that object is asked), or none.
+    template <typename T>
+    static T* FindAndGetComponent(engine::GameObject* o, std::string_view name) {
+        engine::GameObject* hit = FindChild(o, name);
+        return hit ? hit->GetComponent<T>() : nullptr;
+    }
+    template <typename T>
+    static T* FindAndGetComponent(engine::Component* c, std::string_view name) {
+        return c ? FindAndGetComponent<T>(c->gameObject(), name) : nullptr;
+    }
+    // The T on the object itself or on its nearest ancestor that has one, hidden ones included.
+    template <typename T>
+    static T* FindInParents(engine::GameObject* o) {
+        for (; o; o = o->parent())
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    // Some ancestor (not the object itself) bears exactly that name.
+    static bool HasParent(engine::GameObject* o, std::string_view name);
+    // Destroys every descendant (children from the last to the first, each with its own
+    // descendants first) and, with destroyMyself, the object; deferred to the end of the frame.
+    static void DestroyAllChildren(engine::GameObject* o, bool destroyMyself);
+
+    // One component of a vector replaced, the other two kept.
+    static void SetPositionX(engine::Transform* t, float f);
+    static void SetPositionY(engine::Transform* t, float f);
+    static void SetPositionZ(engine::Transform* t, float f);
+    static void SetLocalPositionX(engine::Transform* t, float f);
+    static void SetLocalPositionY(engine::Transform* t, float f);
+    static void SetLocalPositionZ(engine::Transform* t, float f);
+    static void SetEulerAnglesX(engine::Transform* t, float f);
+    static void SetEulerAnglesY(engine::Transform* t, float f);
+    static void SetEulerAnglesZ(engine::Transform* t, float f);
+    static void SetLocalEulerAnglesX(engine::Transform* t, float f);
+    static void SetLocalEulerAnglesY(engine::Transform* t, float f);
+    static void SetLocalEulerAnglesZ(engine::Transform* t, float f);
+    static void SetLocalScaleX(engine::Transform* t, float f);
+    static void SetLocalScaleY(engine::Transform* t, float f);
+    static void SetLocalScaleZ(engine::Transform* t, float f);
+
+    // A routine that, started on one of the caller's components, waits waitTime seconds of
+    // scaled game time and then runs the action once. The component is not used.
+    static engine::Routine DelayMethod(engine::Component* component, float waitTime,
+                                       std::function<void()> action);
+    template <typename A>
+    static engine::Routine DelayMethod(engine::Component* component, float waitTime,
+                                       std::function<void(A)> action, A t) {
+        return DelayMethod(component, waitTime, std::function<void()>([action, t] { action(t); }));
+    }
+    template <typename A, typename B>
+    static engine::Routine DelayMethod(engine::Component* component, float waitTime,
+                                       std::function<void(A, B)> action, A t1, B t2) {
+        return DelayMethod(component, waitTime, std::function<void()>([action, t1, t2] { action(t1, t2); }));
+    }
 
     // The element at an index drawn in [0, count) by the engine's generator; the default value
     // for an empty sequence.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "frame/Japanese.h"
 #include "frame/RomaTable.h"
 #include "frame/Utf16.h"
@@ -87,6 +89,34 @@ std::optional<std::string> Util::InsertSymbolIfNotNullString(const std::optional
 
 bool Util::IsKanji(char16_t c) {
     return (c >= 0x4E00 && c <= 0x9FCF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF);
+}
+
+engine::Transform* Util::FindChild(engine::Transform* t, std::string_view name) {
+    if (!t) return nullptr;
+    if (t->gameObject()->name() == name) return t;
+    for (int i = 0; i < t->childCount(); ++i)
+        if (engine::Transform* hit = FindChild(t->GetChild(i), name)) return hit;
+    return nullptr;
+}
+
+engine::Transform* Util::FindChild(engine::GameObject* o, std::string_view name) {
+    return FindChild(o ? o->transform() : nullptr, name);
+}
+
+std::string Util::GetHierarchyPath(engine::Transform* t) {
+    if (!t) return "";
+    std::string path = t->gameObject()->name();
+    for (engine::GameObject* p = t->gameObject()->parent(); p; p = p->parent())
+        path = p->name() + "/" + path;
+    return path;
+}
+
+void Util::DestroyChildrenByName(engine::GameObject* o, std::string_view name) {
+    // Every name contains the empty text: without this guard an empty name would wipe the tree.
+    if (!o || name.empty()) return;
+    if (o->name().find(name) != std::string::npos) engine::Destroy(o);
+    for (int i = 0; i < o->childCount(); ++i)
+        DestroyChildrenByName(o->GetChild(i), name);
 }
 
 float Util::NormRand(int n) {

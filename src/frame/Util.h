@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "frame/Formatter.h"
 #include "frame/ruby_data.h"
@@ -43,6 +44,28 @@ class Util {
                                                                   std::string_view symbol);
     // U+4E00..U+9FCF, U+3400..U+4DBF, U+F900..U+FAFF; not 々 (the game's test is Japanese::IsKanji).
     static bool IsKanji(char16_t c);
+
+    // Scene searches. FindChild: the transform itself when its object bears the name, else its
+    // children in order, searched the same way; hidden objects included; none when nothing
+    // matches or the start is none.
+    static engine::Transform* FindChild(engine::Transform* t, std::string_view name);
+    static engine::Transform* FindChild(engine::GameObject* o, std::string_view name);
+    template <typename T>
+    static T* FindAndGetComponent(std::string_view name, engine::GameObject* parent) {
+        engine::Transform* hit = FindChild(parent, name);
+        return hit ? hit->gameObject()->GetComponent<T>() : nullptr;
+    }
+    template <typename T>
+    static T* FindInParents(engine::GameObject* o) {
+        for (; o; o = o->parent())
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    // Names from the root down, joined by "/".
+    static std::string GetHierarchyPath(engine::Transform* t);
+    // Destroys the object when its name contains `name`, then treats each child the same way
+    // (children of a destroyed object are still visited). An empty name destroys nothing.
+    static void DestroyChildrenByName(engine::GameObject* o, std::string_view name);
 
     // Random draws from the engine's generator.
     static float NormRand(int n);                  // mean of n uniform values; 0.5 for n <= 0

@@ -46,8 +46,8 @@ TEST(Formatter, NumberFormats) {
         {"{0:D3}", 5, "005"},
         {"{0:X}", 255, "FF"},
         {"{0:0.00}", FormatArg::Decimal("1.005"), "1.01"},  // exact decimal: no binary error
-        {"{0}", FormatArg::Decimal("2.50"), "2.50"},  // keeps its scale
-        {"{0:0.00}", "3.5", "3.5"},  // texts ignore number formats
+        {"{0}", FormatArg::Decimal("2.50"), "2.50"},        // keeps its scale
+        {"{0:0.00}", "3.5", "3.5"},                         // texts ignore number formats
     };
     for (const auto& c : cases)
         EXPECT_EQ(Formatter::FormatList(c.format, std::span<const FormatArg>(&c.arg, 1)), c.expected)
