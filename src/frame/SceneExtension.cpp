@@ -1,5 +1,6 @@
 #include "frame/SceneExtension.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "frame/Util.h"
@@ -48,6 +49,19 @@ KQ_AXIS_SETTER(SetLocalScaleX, localScale, SetLocalScale, x)
 KQ_AXIS_SETTER(SetLocalScaleY, localScale, SetLocalScale, y)
 KQ_AXIS_SETTER(SetLocalScaleZ, localScale, SetLocalScale, z)
 #undef KQ_AXIS_SETTER
+
+void SceneExtension::CopyFrom(engine::RectTransform* rt, const engine::RectTransform* rtorg) {
+    if (!rt || !rtorg) return;
+    rt->SetAnchorMin(rtorg->anchorMin());
+    rt->SetAnchorMax(rtorg->anchorMax());
+    rt->SetPivot(rtorg->pivot());
+    rt->SetOffsetMax(rtorg->offsetMax());
+    rt->SetOffsetMin(rtorg->offsetMin());
+    rt->SetSizeDelta(rtorg->sizeDelta());
+    rt->SetPosition(rtorg->position());
+    rt->SetRotation(rtorg->rotation());
+    rt->SetLocalScale(rtorg->localScale());
+}
 
 engine::Routine SceneExtension::DelayMethod(engine::Component* /*component*/, float waitTime,
                                             std::function<void()> action) {

@@ -61,6 +61,10 @@ class SceneExtension {
     static void SetLocalScaleY(engine::Transform* t, float f);
     static void SetLocalScaleZ(engine::Transform* t, float f);
 
+    // Copies anchors, pivot, offsets (upper-right, then lower-left), size delta, world position,
+    // world rotation and local scale, in that order.
+    static void CopyFrom(engine::RectTransform* rt, const engine::RectTransform* rtorg);
+
     // A routine that, started on one of the caller's components, waits waitTime seconds of
     // scaled game time and then runs the action once. The component is not used.
     static engine::Routine DelayMethod(engine::Component* component, float waitTime,

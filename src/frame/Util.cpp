@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "frame/Japanese.h"
@@ -150,6 +151,12 @@ engine::Color Util::ColorAlpha(engine::Color c, float alpha) {
 engine::Rect Util::GetInnerRectByRatio(engine::Vector2 size, float leftRatio, float topRatio,
                                        float widthRatio, float heightRatio) {
     return {size.x * leftRatio, size.y * topRatio, size.x * widthRatio, size.y * heightRatio};
+}
+
+engine::Vector2 Util::GetRectWH(const engine::RectTransform* rt) {
+    if (!rt) return {};
+    const engine::Rect r = rt->rect();
+    return {r.width, r.height};
 }
 
 float Util::HighEulerAngle(float degrees) {

@@ -77,6 +77,8 @@ class Util {
     // (size.x * leftRatio, size.y * topRatio, size.x * widthRatio, size.y * heightRatio).
     static engine::Rect GetInnerRectByRatio(engine::Vector2 size, float leftRatio, float topRatio,
                                             float widthRatio, float heightRatio);
+    // (width, height) of a layout rectangle.
+    static engine::Vector2 GetRectWH(const engine::RectTransform* rt);
     static engine::Vector3 Vec2ToVec3(engine::Vector2 v) { return {v.x, v.y, 0}; }
     static engine::Vector2 Vec3ToVec2(engine::Vector3 v) { return {v.x, v.y}; }
     static float HighEulerAngle(float degrees);  // below 0: + 360

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -140,6 +141,37 @@ TEST(SceneExtensionDelay, RunsTheActionOnceAfterScaledTime) {
     scene.RunFrame();
     EXPECT_EQ(seen, "x");
     engine::Time::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneExtensionRect, CopyFromTakesLayoutAndWorldPlacement) {
+    engine::Scene scene;
+    GameObject* root = scene.CreateObject("root");
+    root->EnsureRectTransform()->SetSizeDelta({400, 200});
+    engine::RectTransform* org = scene.CreateObject("org", root)->EnsureRectTransform();
+    org->SetAnchorMin({0, 0});
+    org->SetAnchorMax({1, 0.5f});
+    org->SetPivot({0, 1});
+    org->SetOffsetMin({10, 20});
+    org->SetOffsetMax({-30, -40});
+    org->SetLocalScale({2, 2, 1});
+    org->SetLocalRotation(engine::Quaternion::Euler(0, 0, 30));
+    GameObject* other = scene.CreateObject("other");
+    other->transform()->SetLocalPosition({50, 0, 0});
+    engine::RectTransform* rt = scene.CreateObject("rt", other)->EnsureRectTransform();
+    SceneExtension::CopyFrom(rt, org);
+    EXPECT_EQ(rt->anchorMin(), org->anchorMin());
+    EXPECT_EQ(rt->anchorMax(), org->anchorMax());
+    EXPECT_EQ(rt->pivot(), org->pivot());
+    EXPECT_EQ(rt->sizeDelta(), org->sizeDelta());
+    EXPECT_EQ(rt->localScale(), org->localScale());
+    EXPECT_NEAR(rt->position().x, org->position().x, 1e-3);
+    EXPECT_NEAR(rt->position().y, org->position().y, 1e-3);
+    EXPECT_NEAR(rt->eulerAngles().z, 30, 1e-3);
+    EXPECT_EQ(Util::GetRectWH(org), engine::Vector2(org->rect().width, org->rect().height));
 }
 
 }  // namespace
