@@ -165,10 +165,11 @@ std::string General(const Digits& d) {
     std::string out = d.negative ? "-" : "";
     if (exp10 >= 15 || exp10 < -5) {
         out += d.digits[0];
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) out.append(".").append(d.digits, 1);
         out += exp10 < 0 ? "E-" : "E+";
         const std::string e = std::to_string(std::abs(exp10));
-        out += (e.size() < 2 ? "0" : "") + e;
+        if (e.size() < 2) out += '0';
+        out += e;
         return out;
     }
     out += Fixed(d, d.FractionLength(), false).substr(d.negative ? 1 : 0);

@@ -202,7 +202,7 @@ std::string Util::RomaToKana(std::string_view text) {
             p += w;
             w = 3;
         } else if (IsXtsu(piece) && p + w < n) {
-            pending = u"ッ";
+            pending.assign(1, u'ッ');
             p += w - 1;
             w = 3;
         } else if (w > 1) {
