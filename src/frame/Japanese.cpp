@@ -16,8 +16,11 @@ const std::vector<Pair>& KatakanaTable() {
     static const std::vector<Pair> table = [] {
         std::vector<Pair> t;
         auto add = [&](std::u16string_view full, std::u16string_view half, std::u16string_view mark) {
-            for (size_t i = 0; i < full.size(); ++i)
-                t.emplace_back(std::u16string(1, full[i]), std::u16string(1, half[i]) + std::u16string(mark));
+            for (size_t i = 0; i < full.size(); ++i) {
+                std::u16string h(1, half[i]);
+                h.append(mark);
+                t.emplace_back(std::u16string(1, full[i]), std::move(h));
+            }
         };
         add(u"ガギグゲゴザジズゼゾダヂヅデドバビブベボヴヷヸヹヺ", u"ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎｳﾜｲｴｦ", u"ﾞ");
         add(u"パピプペポ", u"ﾊﾋﾌﾍﾎ", u"ﾟ");
