@@ -40,5 +40,10 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
+# Regenerates the kanji resources from the EDRDG dictionaries; only this needs their packages.
+data:
+	$(call install_missing,$(DATA_PACKAGES))
+	python3 -B tools/kanjidata/generate.py
+
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

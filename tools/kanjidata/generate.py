@@ -1,0 +1,377 @@
+#!/usr/bin/env python3
+"""Builds Text/kanji, Text/kanji2 and Text/busyu from KANJIDIC2 and EDICT.
+
+The dictionaries come from the Debian packages kanjidic-xml and edict; the committed tables beside
+this script (ids, overrides, stop list, radicals) hold what the dictionaries do not say. The output
+depends on nothing else, so the same inputs give the same bytes."""
+
+import argparse
+import collections
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import sources  # noqa: E402
+from kana import to_hira  # noqa: E402
+from readings import Reading, parse_kanjidic_readings, segment  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+TEXT_DIR = os.path.join(ROOT, "assets", "Resources", "Text")
+
+MAX_ID = 2200
+JOUYOU_GRADES = (1, 2, 3, 4, 5, 6, 8)
+UPPER_GRADES = (7, 8, 9, 10)  # the grade-8 kanji in four bands by commonness
+
+# EDICT lines in irregular or outdated spellings say nothing about the standard forms.
+UNSOUND_TAGS = frozenset({"iK", "oK", "ik", "ok", "io", "ateji"})
+# Words a children's quiz does not show.
+UNFIT_TAGS = frozenset({"derog", "vulg", "X"})
+
+STANDARD_MIN_WORDS = 5  # or one common word
+CAPS = {"E": 40, "D": 30, "EH": 30, "DH": 20}
+TOP_UP_TO = 14
+RARITY_CUTS = (0.40, 0.65, 0.82, 0.93)
+
+
+def read_table(name, columns):
+    rows = []
+    path = os.path.join(HERE, name)
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            parts = line.split("\t")
+            if len(parts) < columns:
+                sys.exit("%s:%d: expected %d columns" % (name, n, columns))
+            rows.append(parts)
+    return rows
+
+
+class Kanji:
+    def __init__(self, chr_, entry):
+        self.chr = chr_
+        self.entry = entry
+        self.grade = entry.grade
+        self.all_readings = parse_kanjidic_readings(entry.on, entry.kun)
+        self.std = []  # Reading objects judged standard
+        self.on, self.kun, self.kunokuri, self.nanon, self.nankun = [], [], [], [], []
+        self.lists = {t: [] for t in ("E", "D", "EH", "DH", "S")}
+        self.id = 0
+        self.rare = 0
+        self.common_words = 0
+        self.words = 0
+        self.busyu = ""
+        self.kaku = 0
+
+
+def load_kanji(kanjidic):
+    kanji = {}
+    for lit, e in kanjidic.items():
+        if e.grade not in JOUYOU_GRADES:
+            continue
+        c = sources.CHAR_MAP.get(lit, lit)
+        k = Kanji(c, e)
+        shown = kanjidic.get(c, e)
+        k.kaku = shown.strokes
+        kanji[c] = k
+    return kanji
+
+
+def sound_words(words, stop):
+    for w in words:
+        if w.tags & UNSOUND_TAGS or (w.head, w.reading) in stop:
+            continue
+        yield w
+
+
+def judge_readings(kanji, words, stop, overrides, report):
+    """Splits each kanji's dictionary readings into standard, difficult and dropped ones."""
+    used = collections.defaultdict(lambda: [0, 0])  # (chr, reading key) -> [words, common words]
+
+    def all_of(c):
+        k = kanji.get(c)
+        return k.all_readings if k else None
+
+    for w in sound_words(words, stop):
+        seg = segment(w.head, w.reading, all_of)
+        if seg is None:
+            continue
+        chars = list(w.head)
+        for i in range(1, len(chars)):
+            if chars[i] == "々":
+                chars[i] = chars[i - 1]
+        seen = set()
+        for i, form in seg[1]:
+            key = (chars[i], form.reading.key())
+            if key in seen:
+                continue
+            seen.add(key)
+            u = used[key]
+            u[0] += 1
+            u[1] += 1 if w.common else 0
+
+    dropped_okuri = 0
+    for k in kanji.values():
+        for r in k.all_readings:
+            n, p = used.get((k.chr, r.key()), (0, 0))
+            if p > 0 or n >= STANDARD_MIN_WORDS:
+                k.std.append(r)
+                if r.kind == "on":
+                    k.on.append(r.text)
+                elif r.okuri:
+                    k.kunokuri.append(r.text + "-" + r.okuri)
+                else:
+                    k.kun.append(r.text)
+            elif n > 0:
+                if r.kind == "on":
+                    k.nanon.append(r.text)
+                elif r.okuri:
+                    # nankun holds readings without okurigana only; a rare verb form goes.
+                    dropped_okuri += 1
+                else:
+                    k.nankun.append(r.text)
+    report["difficult okurigana readings left out"] = dropped_okuri
+
+    for c, field, items in overrides:
+        k = kanji.get(c)
+        if k is None:
+            sys.exit("overrides.tsv: %s is no kanji of the set" % c)
+        values = [x for x in items.split("|") if x]
+        setattr(k, field, values)
+    for k in kanji.values():
+        std = [Reading("on", x) for x in k.on]
+        std += [Reading("kun", x) for x in k.kun]
+        std += [Reading("kun", *x.split("-", 1)) for x in k.kunokuri]
+        k.std = std
+
+
+def attestation(words, candidates):
+    """For each candidate headword, the number of distinct headwords that contain it."""
+    count = collections.Counter()
+    heads = {w.head for w in words}
+    for h in heads:
+        seen = set()
+        for a in range(len(h)):
+            for b in range(a + 2, min(len(h), a + 4) + 1):
+                s = h[a:b]
+                if s in candidates and s not in seen:
+                    seen.add(s)
+                    count[s] += 1
+    return count
+
+
+def build_compounds(kanji, words, stop, report):
+    def std_of(c):
+        k = kanji.get(c)
+        return k.std if k else None
+
+    by_head = collections.OrderedDict()
+    for w in sound_words(words, stop):
+        h = w.head
+        if 2 <= len(h) <= 4 and all(c in kanji for c in h) and not w.tags & UNFIT_TAGS:
+            by_head.setdefault(h, []).append(w)
+    halves = set()
+    for h in by_head:
+        if len(h) == 4:
+            halves.add(h[:2])
+            halves.add(h[2:])
+
+    chosen = {}
+    for h, ws in by_head.items():
+        scored = []
+        for order, w in enumerate(ws):
+            seg = segment(h, w.reading, std_of)
+            regular = seg is not None and not seg[2]
+            # Between two sound readings the one made of on readings is the word's usual one
+            # (上下 じょうげ, not うえした).
+            kun = sum(1 for _, f in seg[1] if f.reading.kind == "kun") if regular else 0
+            scored.append(((not (w.common and regular), not w.common, not regular, kun, order), w, regular))
+        scored.sort(key=lambda s: s[0])
+        _, w, regular = scored[0]
+        chosen[h] = (to_hira(w.reading), w.common, regular)
+
+    attest = attestation(words, set(chosen))
+    for h, (yomi, common, regular) in chosen.items():
+        for c in dict.fromkeys(h):
+            k = kanji[c]
+            higher = any(kanji[o].grade > k.grade for o in h)
+            if common and regular:
+                t = "EH" if higher else "E"
+            elif common or (regular and len(h) == 2 and h in halves):
+                t = "DH" if higher else "D"
+            elif len(h) == 2 and not higher:
+                t = "S"
+            else:
+                continue
+            k.lists[t].append((h, yomi, common, attest[h]))
+
+    def rank(item):
+        h, _, common, att = item
+        return (not common, -att, len(h), h)
+
+    topped = 0
+    for k in kanji.values():
+        for t in k.lists:
+            k.lists[t].sort(key=rank)
+        for t, cap in CAPS.items():
+            over = k.lists[t][cap:]
+            k.lists[t] = k.lists[t][:cap]
+            if t in ("E", "D"):
+                # Two-kanji words beyond the cap stay findable as partners.
+                k.lists["S"].extend(x for x in over if len(x[0]) == 2)
+        k.lists["S"].sort(key=rank)
+        while len(k.lists["E"]) + len(k.lists["D"]) < TOP_UP_TO and k.lists["S"]:
+            k.lists["D"].append(k.lists["S"].pop(0))
+            topped += 1
+    report["compounds moved up from S"] = topped
+
+
+def count_words(kanji, words):
+    common = collections.defaultdict(set)
+    total = collections.defaultdict(set)
+    for w in words:
+        if w.tags & {"iK", "oK"}:
+            continue
+        for c in set(w.head):
+            if c in kanji:
+                total[c].add(w.head)
+                if w.common:
+                    common[c].add(w.head)
+    for k in kanji.values():
+        k.common_words = len(common[k.chr])
+        k.words = len(total[k.chr])
+
+
+def commonness(k):
+    return (-k.common_words, -k.words, ord(k.chr))
+
+
+def assign_grades_and_rarity(kanji):
+    upper = sorted((k for k in kanji.values() if k.entry.grade == 8), key=commonness)
+    for i, k in enumerate(upper):
+        k.grade = UPPER_GRADES[i * len(UPPER_GRADES) // len(upper)]
+    by_grade = collections.defaultdict(list)
+    for k in kanji.values():
+        by_grade[k.grade].append(k)
+    for ks in by_grade.values():
+        ks.sort(key=commonness)
+        n = len(ks)
+        cuts = [int(n * c) for c in RARITY_CUTS]
+        for i, k in enumerate(ks):
+            k.rare = 1 + sum(1 for c in cuts if i >= c)
+
+
+def assign_ids(kanji, assign_new):
+    path = os.path.join(HERE, "ids.tsv")
+    table = {}
+    if os.path.exists(path):
+        for i, c in read_table("ids.tsv", 2):
+            table[c] = int(i)
+    missing = sorted((k for k in kanji.values() if k.chr not in table),
+                     key=lambda k: (k.entry.grade,) + commonness(k))
+    if missing and not assign_new:
+        sys.exit("ids.tsv has no id for %s: run with --assign-ids to add them"
+                 % "".join(k.chr for k in missing[:20]))
+    if missing:
+        next_id = max(table.values(), default=0) + 1
+        for k in missing:
+            table[k.chr] = next_id
+            next_id += 1
+        if next_id > MAX_ID:
+            sys.exit("ids would reach %d, above %d" % (next_id - 1, MAX_ID - 1))
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("# Kanji ids: saved collections are keyed by them, so an id never changes.\n")
+            f.write("# id\tkanji\n")
+            for c, i in sorted(table.items(), key=lambda x: x[1]):
+                f.write("%d\t%s\n" % (i, c))
+    for k in kanji.values():
+        k.id = table[k.chr]
+
+
+def assign_radicals(kanji):
+    rules = {int(r[0]): r[1:] for r in read_table("radicals.tsv", 2)}
+    forms = {r[0]: r[1] for r in read_table("radical_forms.tsv", 2)}
+    names = {r[0]: r[1] for r in read_table("busyu.tsv", 2)}
+    for k in kanji.values():
+        rule = rules[k.entry.radical]
+        if k.chr in forms:
+            k.busyu = forms[k.chr]
+        elif len(rule) > 1 and k.entry.skip.startswith("1-"):
+            k.busyu = rule[1]
+        else:
+            k.busyu = rule[0]
+        if k.busyu not in names:
+            sys.exit("busyu.tsv has no name for %s (%s)" % (k.busyu, k.chr))
+    return names
+
+
+def row(k):
+    cols = [str(k.id), k.chr, k.busyu, str(k.kaku), str(k.grade), str(k.rare),
+            "|".join(k.on), "|".join(k.kun), "|".join(k.kunokuri),
+            "|".join(k.nanon), "|".join(k.nankun)]
+    types = ("E", "D", "EH", "DH", "S")
+    cols += ["|".join(x[0] for x in k.lists[t]) for t in types]
+    cols += ["|".join(x[1] for x in k.lists[t]) for t in types]
+    return ",".join(cols)
+
+
+def write(path, lines):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        for line in lines:
+            f.write(line + "\n")
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--kanjidic", help="KANJIDIC2 XML file (.gz or plain)")
+    ap.add_argument("--edict", help="EDICT file (EUC-JP)")
+    ap.add_argument("--out", default=TEXT_DIR, help="folder for kanji.txt, kanji2.txt, busyu.txt")
+    ap.add_argument("--assign-ids", action="store_true", help="give new kanji the next free ids")
+    args = ap.parse_args(argv)
+
+    kd_path = args.kanjidic or sources.find(sources.KANJIDIC_PATHS)
+    ed_path = args.edict or sources.find(sources.EDICT_PATHS)
+    if not kd_path or not ed_path:
+        sys.exit("KANJIDIC2 or EDICT not found: install the packages kanjidic-xml and edict (make data)")
+
+    report = collections.OrderedDict()
+    print("reading %s" % kd_path, flush=True)
+    kanji = load_kanji(sources.read_kanjidic(kd_path))
+    print("reading %s" % ed_path, flush=True)
+    words = sources.read_edict(ed_path)
+    stop = {(r[0], r[1]) for r in read_table("stoplist.tsv", 2)}
+    overrides = read_table("overrides.tsv", 3)
+    for c, field, _ in overrides:
+        if field not in ("on", "kun", "kunokuri", "nanon", "nankun"):
+            sys.exit("overrides.tsv: unknown field %s for %s" % (field, c))
+
+    print("judging readings", flush=True)
+    judge_readings(kanji, words, stop, overrides, report)
+    print("collecting compounds", flush=True)
+    build_compounds(kanji, words, stop, report)
+    count_words(kanji, words)
+    assign_grades_and_rarity(kanji)
+    assign_ids(kanji, args.assign_ids)
+    names = assign_radicals(kanji)
+
+    ordered = sorted(kanji.values(), key=lambda k: (k.grade, k.id))
+    os.makedirs(args.out, exist_ok=True)
+    write(os.path.join(args.out, "kanji.txt"), [row(k) for k in ordered if k.grade <= 6])
+    write(os.path.join(args.out, "kanji2.txt"), [row(k) for k in ordered if k.grade > 6])
+    used = dict.fromkeys(k.busyu for k in sorted(kanji.values(), key=lambda k: (k.entry.radical, k.busyu)))
+    write(os.path.join(args.out, "busyu.txt"), ["%s,%s" % (key, names[key]) for key in used])
+
+    report["kanji"] = len(kanji)
+    report["on readings"] = sum(len(k.on) for k in kanji.values())
+    report["difficult on readings"] = sum(len(k.nanon) for k in kanji.values())
+    report["radical keys"] = len(used)
+    for key, v in report.items():
+        print("%s: %s" % (key, v))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Regenerates the kanji resources into a temporary folder and compares them byte for byte with
+the committed ones. Exits 77 (skipped) where the dictionary packages are not installed."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import generate  # noqa: E402
+import sources  # noqa: E402
+
+SKIP = 77
+FILES = ("kanji.txt", "kanji2.txt", "busyu.txt")
+
+
+def main():
+    if not sources.find(sources.KANJIDIC_PATHS) or not sources.find(sources.EDICT_PATHS):
+        print("SKIP: kanjidic-xml or edict is not installed (make data installs them)")
+        return SKIP
+    with tempfile.TemporaryDirectory() as out:
+        res = subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "--out", out])
+        if res.returncode != 0:
+            print("generate.py failed")
+            return 1
+        differ = []
+        for name in FILES:
+            with open(os.path.join(out, name), "rb") as a, open(os.path.join(generate.TEXT_DIR, name), "rb") as b:
+                if a.read() != b.read():
+                    differ.append(name)
+    if differ:
+        print("committed files differ from the generator's output: %s (run make data)" % ", ".join(differ))
+        return 1
+    print("the committed kanji resources match the generator byte for byte")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,145 @@
+"""Unit tests of the reading segmentation and of the checker's row reading."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import check  # noqa: E402
+from kana import stem_forms  # noqa: E402
+from readings import Reading, segment  # noqa: E402
+
+READINGS = {
+    "学": [Reading("on", "ガク"), Reading("kun", "まな", "ぶ")],
+    "校": [Reading("on", "コウ")],
+    "一": [Reading("on", "イチ"), Reading("kun", "ひと")],
+    "本": [Reading("on", "ホン"), Reading("kun", "もと")],
+    "三": [Reading("on", "サン"), Reading("kun", "み")],
+    "日": [Reading("on", "ニチ"), Reading("kun", "ひ"), Reading("kun", "か")],
+    "月": [Reading("on", "ゲツ"), Reading("kun", "つき")],
+    "大": [Reading("on", "ダイ"), Reading("kun", "おお")],
+    "人": [Reading("on", "ジン"), Reading("kun", "ひと")],
+    "上": [Reading("on", "ジョウ"), Reading("kun", "あ", "げる"), Reading("kun", "あ", "がる")],
+    "取": [Reading("on", "シュ"), Reading("kun", "と", "る")],
+    "引": [Reading("on", "イン"), Reading("kun", "ひ", "く")],
+}
+
+
+def seg(head, reading):
+    return segment(head, reading, READINGS.get)
+
+
+def used(result):
+    return [(i, f.reading.key()) for i, f in result[1]]
+
+
+class SegmentTest(unittest.TestCase):
+    def test_regular_words_split_with_sound_changes(self):
+        cases = [
+            ("学校", "がっこう", [(0, ("on", "ガク", "")), (1, ("on", "コウ", ""))]),
+            ("一本", "いっぽん", [(0, ("on", "イチ", "")), (1, ("on", "ホン", ""))]),
+            ("三日月", "みかづき", [(0, ("kun", "み", "")), (1, ("kun", "か", "")), (2, ("kun", "つき", ""))]),
+            ("人々", "ひとびと", [(0, ("kun", "ひと", "")), (1, ("kun", "ひと", ""))]),
+        ]
+        for head, reading, want in cases:
+            with self.subTest(head=head):
+                r = seg(head, reading)
+                self.assertIsNotNone(r)
+                self.assertEqual(used(r), want)
+                self.assertFalse(r[2])
+
+    def test_irregular_reading_does_not_split(self):
+        self.assertIsNone(seg("大人", "おとな"))
+
+    def test_written_okurigana_picks_the_fitting_reading(self):
+        self.assertEqual(used(seg("上がる", "あがる")), [(0, ("kun", "あ", "がる"))])
+        self.assertEqual(used(seg("上げる", "あげる")), [(0, ("kun", "あ", "げる"))])
+
+    def test_a_sound_change_at_the_word_start_or_end_is_refused(self):
+        self.assertIsNone(seg("校", "ごう"))
+        self.assertIsNone(seg("学", "がっ"))
+
+    def test_left_out_okurigana_is_marked(self):
+        r = seg("取引", "とりひき")
+        self.assertIsNotNone(r)
+        self.assertTrue(r[2])
+
+
+class StemFormsTest(unittest.TestCase):
+    def test_forms_without_okurigana(self):
+        cases = [
+            (("と", "る"), ["と", "とり"]),
+            (("う", "ける"), ["うけ"]),
+            (("たか", "い"), ["たか"]),
+            (("か", "く"), ["かき"]),
+            (("あ", "がる"), ["あがり"]),
+            (("しず", "か"), ["しずか"]),
+        ]
+        for (stem, okuri), want in cases:
+            with self.subTest(stem=stem, okuri=okuri):
+                self.assertEqual(stem_forms(stem, okuri), want)
+
+
+GOOD = "1,一,一,1,1,1,イチ,ひと,ひと-つ,,,一一,,,,,いちいち,,,,"
+
+
+def row(**changes):
+    cols = GOOD.split(",")
+    for index, value in changes.items():
+        cols[int(index[1:])] = value
+    return ",".join(cols)
+
+
+class CheckerTest(unittest.TestCase):
+    def read(self, lines, busyu="一,いち\n"):
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "kanji.txt"), "w", encoding="utf-8", newline="") as f:
+                f.write("\n".join(lines) + "\n")
+            with open(os.path.join(d, "busyu.txt"), "w", encoding="utf-8", newline="") as f:
+                f.write(busyu)
+            faults = []
+            rows = check.parse_kanji_file(os.path.join(d, "kanji.txt"), range(1, 7), faults)
+            names = check.parse_busyu(os.path.join(d, "busyu.txt"), faults)
+            check.check_set(rows, names, faults)
+            return faults
+
+    def test_sound_row_has_no_fault(self):
+        self.assertEqual(self.read([GOOD]), [])
+
+    def test_each_misreading_is_reported(self):
+        cases = [
+            (GOOD[:-1], "20 columns"),
+            (row(c11="|一一"), "begins with '|'"),
+            (row(c11="一一|"), "empty item"),
+            (row(c16="いちいち|ひとつ"), "1 E compounds but 2 readings"),
+            (row(c1="𠮟"), "not one 16-bit unit"),
+            (row(c0="0"), "id 0"),
+            (row(c0=" 1"), "not a plain integer"),
+            (row(c4="7"), "grade 7"),
+            (row(c5="6"), "rarity 6"),
+            (row(c2="亻"), "has no name"),
+            (row(c8="ひとつ"), "not stem-okurigana"),
+            (row(c6="いち"), "wrong script"),
+            (row(c16="イチイチ"), "not hiragana"),
+            (GOOD + "\r", "carriage return"),
+        ]
+        for line, want in cases:
+            with self.subTest(want=want):
+                faults = self.read([line])
+                self.assertTrue(any(want in f for f in faults), faults)
+
+    def test_duplicate_ids_and_characters_are_reported(self):
+        faults = self.read([GOOD, row(c1="二", c11="", c16="")])
+        self.assertTrue(any("id 1 also" in f for f in faults), faults)
+        faults = self.read([GOOD, row(c0="2")])
+        self.assertTrue(any("一 also" in f for f in faults), faults)
+
+    def test_compound_of_unknown_character_is_reported(self):
+        faults = self.read([row(c11="一二")])
+        self.assertTrue(any("character of no row" in f for f in faults), faults)
+
+
+if __name__ == "__main__":
+    unittest.main()
