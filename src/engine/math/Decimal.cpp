@@ -299,6 +299,11 @@ std::optional<Decimal> Decimal::Divide(const Decimal& a, const Decimal& b) {
 
 std::optional<Decimal> Decimal::Remainder(const Decimal& a, const Decimal& b) {
     if (b.IsZero()) return std::nullopt;
+    const int da = std::max<int>(b.scale_ - a.scale_, 0), db = std::max<int>(a.scale_ - b.scale_, 0);
+    if (da <= 9 && db <= 9) {
+        const U128 x = A::Coef(a) * POW10.v[da], y = A::Coef(b) * POW10.v[db];
+        return A::Make(x % y, std::max<int>(a.scale_, b.scale_), a.negative_);
+    }
     U256 x, y;
     const int s = A::Align(a, b, x, y);
     if (x.hi == 0 && y.hi == 0) return A::Normalize(U256::Of(x.lo % y.lo), s, a.negative_);
