@@ -4,9 +4,11 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-migmix fonts-ipaexfont-gothic fonts-noto-cjk
 DATA_PACKAGES := kanjidic-xml edict python3
+# Only for regenerating the committed sounds and pictures; the game and the tests need none.
+ASSET_PACKAGES := python3 vorbis-tools librsvg2-bin imagemagick fonts-migmix fonts-noto-cjk
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench build deps data format
+.PHONY: play test bench build deps data format assets assets-check
 
 # Installs what is missing; apt-get as root, sudo otherwise.
 define install_missing
@@ -47,3 +49,15 @@ data:
 
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+# Sounds and pictures: `assets` rewrites them, `assets-check` proves that the scripts reproduce the
+# committed files byte for byte, and out/art_sheet.png shows every picture at once.
+assets:
+	$(call install_missing,$(ASSET_PACKAGES))
+	python3 tools/sounds/make_sounds.py
+	mkdir -p out && python3 tools/art/make_art.py --sheet out/art_sheet.png
+
+assets-check:
+	$(call install_missing,$(ASSET_PACKAGES))
+	python3 tools/sounds/make_sounds.py --check
+	python3 tools/art/make_art.py --check

@@ -1,0 +1,218 @@
+// Every music and effect key that the director registers resolves to a clip that SDL_mixer can
+// load, and the clips keep the levels and lengths the game relies on.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/io/Resources.h"
+
+namespace {
+
+struct SoundKey {
+    const char* key;
+    const char* resource;  // below Sounds/
+};
+
+// Registration tables of the director; "dict" is the dictionary music's resource setting.
+const SoundKey MUSIC[] = {
+    {"menu", "menu"},
+    {"main", "main"},
+    {"watch", "digitalworld"},
+    {"sagashi", "distantfuture"},
+    {"thinking", "se/Thinking"},
+    {"thinking_long", "se/Thinking_Long"},
+    {"comicalpizzicato", "comicalpizzicato"},
+    {"comicalpizzicato_fast", "comicalpizzicato_fast"},
+    {"new_world", "NewWorld"},
+    {"yukiusaginokakekko", "yukiusaginokakekko"},
+    {"opening-nichijou", "opening-nichijou"},
+    {"result", "result"},
+    {"tantei", "koritokanenoodori"},
+    {"jyukugo", "fruitsparfait"},
+    {"anaume", "brightening"},
+    {"dict", "dict"},
+    {"lastquiz", "lastquiz"},
+    {"newsagashi", "popscorn"},
+    {"two_dimensions", "two_dimensions"},
+};
+
+const SoundKey EFFECTS[] = {
+    {"title", "se/title"},
+    {"pi", "se/pi"},
+    {"collect", "se/clear5"},
+    {"collect_short", "se/collect_short"},
+    {"collect_super", "se/clear7"},
+    {"click", "se/click"},
+    {"cancel", "se/ss19"},
+    {"answer", "se/trig"},
+    {"Countdown", "se/Countdown"},
+    {"timeup", "se/det1"},
+    {"getscore1", "se/getscore1"},
+    {"getscore2", "se/getscore2"},
+    {"Q", "se/Q"},
+    {"qz_title", "se/start9b"},
+    {"qz_title_last", "se/start8"},
+    {"qz_title_suddendeath", "se/start10"},
+    {"finished", "se/finished"},
+    {"wrong", "se/wrong"},
+    {"PresentColAns", "se/PresentColAns"},
+    {"slot_start", "se/slot_start"},
+    {"slot_touch", "se/ss21"},
+    {"slot_tick", "se/slot_tick"},
+    {"prize", "se/chicchiri"},
+    {"clapping", "se/clapping-hands1"},
+    {"throw", "se/se2"},
+    {"win", "se/win"},
+    {"lose", "se/gmov1"},
+    {"draw", "se/draw"},
+    {"tensai", "se/tensai"},
+    {"slot200", "se/clear3"},
+    {"slot100", "se/start"},
+    {"slot1", "se/tin1"},
+    {"slot-40", "se/shock"},
+    {"slot1000", "se/base-siren1"},
+    {"medal", "se/clear1"},
+    {"speedup", "se/speedup"},
+    {"hint", "se/hint"},
+    {"bomb", "se/bomb1"},
+    {"sheep", "se/sheep-cry1"},
+    {"getchallenge", "se/chance2"},
+};
+
+constexpr int RATE = 44100;
+
+std::string PathOf(const char* resource) {
+    const auto file = engine::Resources::Find(std::string("Sounds/") + resource, {".ogg", ".wav"});
+    return file ? file->string() : std::string();
+}
+
+// Decoded mono samples of a clip, converted by SDL_mixer to the opened format.
+struct Pcm {
+    std::vector<int16_t> samples;
+    double Seconds() const { return double(samples.size()) / RATE; }
+    int Peak() const {
+        int p = 0;
+        for (int16_t s : samples)
+            p = std::max(p, std::abs(int(s)));
+        return p;
+    }
+    double Rms() const {
+        double sum = 0;
+        for (int16_t s : samples)
+            sum += double(s) * s;
+        return samples.empty() ? 0 : std::sqrt(sum / samples.size());
+    }
+};
+
+class SoundAssets : public testing::Test {
+  protected:
+    // Per test, not per suite: a suite set-up failure would only mark the tests skipped.
+    void SetUp() override {
+        // No sound card on CI: decode through the dummy driver unless the caller chose one.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        Mix_Init(MIX_INIT_OGG);
+        ASSERT_EQ(Mix_OpenAudio(RATE, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        ASSERT_EQ(freq, RATE);
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        ASSERT_EQ(channels, 1);
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_Quit();
+    }
+
+    static Pcm Decode(const char* resource) {
+        Pcm pcm;
+        const std::string path = PathOf(resource);
+        Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+        EXPECT_NE(chunk, nullptr) << resource << ": " << Mix_GetError();
+        if (!chunk) return pcm;
+        const auto* data = reinterpret_cast<const int16_t*>(chunk->abuf);
+        pcm.samples.assign(data, data + chunk->alen / sizeof(int16_t));
+        Mix_FreeChunk(chunk);
+        return pcm;
+    }
+};
+
+TEST_F(SoundAssets, EveryMusicKeyLoadsAsMusicAndLoopsFor20To60Seconds) {
+    for (const SoundKey& m : MUSIC) {
+        SCOPED_TRACE(m.key);
+        const std::string path = PathOf(m.resource);
+        ASSERT_FALSE(path.empty()) << "no file for Sounds/" << m.resource;
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        ASSERT_NE(music, nullptr) << Mix_GetError();
+        const double seconds = Mix_MusicDuration(music);
+        Mix_FreeMusic(music);
+        EXPECT_GE(seconds, 20.0);
+        EXPECT_LE(seconds, 60.0);
+    }
+}
+
+TEST_F(SoundAssets, EveryEffectKeyLoadsAsAShortClip) {
+    for (const SoundKey& e : EFFECTS) {
+        SCOPED_TRACE(e.key);
+        const Pcm pcm = Decode(e.resource);
+        EXPECT_GT(pcm.Seconds(), 0.02);
+        EXPECT_LT(pcm.Seconds(), 4.0);
+    }
+}
+
+// Looping music must not click where the end meets the start: the jump from the last sample to
+// the first is no larger than the track's ordinary sample-to-sample movement.
+TEST_F(SoundAssets, MusicJoinsSeamlesslyAtTheLoopPoint) {
+    for (const SoundKey& m : MUSIC) {
+        SCOPED_TRACE(m.key);
+        const Pcm pcm = Decode(m.resource);
+        ASSERT_GT(pcm.samples.size(), 1000u);
+        int maxStep = 0;
+        for (size_t i = 1; i < pcm.samples.size(); ++i)
+            maxStep = std::max(maxStep, std::abs(pcm.samples[i] - pcm.samples[i - 1]));
+        const int seam = std::abs(pcm.samples.front() - pcm.samples.back());
+        EXPECT_LE(seam, maxStep);
+    }
+}
+
+TEST_F(SoundAssets, NoClipClipsAndMusicSitsUnderTheEffects) {
+    constexpr int FULL_SCALE = 32767;
+    int quietestEffectPeak = FULL_SCALE;
+    double effectRmsSum = 0;
+    for (const SoundKey& e : EFFECTS) {
+        SCOPED_TRACE(e.key);
+        const Pcm pcm = Decode(e.resource);
+        EXPECT_LT(pcm.Peak(), FULL_SCALE * 0.98);
+        quietestEffectPeak = std::min(quietestEffectPeak, pcm.Peak());
+        effectRmsSum += pcm.Rms();
+    }
+    const double effectRmsMean = effectRmsSum / std::size(EFFECTS);
+    for (const SoundKey& m : MUSIC) {
+        SCOPED_TRACE(m.key);
+        const Pcm pcm = Decode(m.resource);
+        EXPECT_LT(pcm.Peak(), quietestEffectPeak);
+        EXPECT_LT(pcm.Rms(), effectRmsMean);
+        EXPECT_GT(pcm.Rms(), FULL_SCALE * 0.03) << "music too quiet to hear under the effects";
+    }
+}
+
+TEST_F(SoundAssets, SoundsStayUnder8Megabytes) {
+    const auto dir = engine::Resources::AssetsDir() / "Resources" / "Sounds";
+    std::uintmax_t total = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(dir))
+        if (f.is_regular_file()) total += f.file_size();
+    EXPECT_LT(total, 8u * 1024 * 1024);
+}
+
+}  // namespace
