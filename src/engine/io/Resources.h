@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +26,32 @@ class Resources {
     // The file that a resource path names with one of the given extensions, if it exists.
     static std::optional<std::filesystem::path> Find(std::string_view path,
                                                      std::initializer_list<std::string_view> extensions);
+
+    // Loads a resource of type T ("Prefabs/psBallon", "Sounds/se/ok", "Textures/Face/nb"):
+    // the first file "<path><ext>" for the extensions given with the loader for T. A missing
+    // file, or a loader that gives nullptr, gives nullptr and one log line. Built in: Prefab
+    // (".yaml"); the audio, picture and material layers add theirs with SetLoader.
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
+    }
+    template <class T>
+    using Loader = std::function<std::shared_ptr<T>(const std::filesystem::path& file)>;
+    // Sets (or replaces) the loader of type T.
+    template <class T>
+    static void SetLoader(std::vector<std::string> extensions, Loader<T> loader) {
+        SetLoaderErased(typeid(T), std::move(extensions),
+                        [loader = std::move(loader)](
+                            const std::filesystem::path& f) -> std::shared_ptr<void> { return loader(f); });
+    }
+
+  private:
+    using ErasedLoader = std::function<std::shared_ptr<void>(const std::filesystem::path&)>;
+    static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
+    static void SetLoaderErased(std::type_index type, std::vector<std::string> extensions,
+                                ErasedLoader loader);
+    static std::optional<std::filesystem::path> FindAny(std::string_view path,
+                                                        const std::vector<std::string>& extensions);
 };
 
 }  // namespace engine

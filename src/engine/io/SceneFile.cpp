@@ -1,0 +1,228 @@
+#include "engine/io/SceneFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/io/FieldNodeImpl.h"
+#include "engine/io/Prefab.h"
+#include "engine/io/Resources.h"
+#include "engine/io/TypeRegistry.h"
+
+namespace engine {
+
+struct Prefab::Parsed {
+    YAML::Node root;
+};
+
+namespace {
+
+class Builder {
+  public:
+    Builder(Scene& scene, std::string source) : scene_(scene) { context_.source = std::move(source); }
+
+    std::vector<GameObject*> Build(const YAML::Node& root, GameObject* parent) {
+        std::vector<GameObject*> made;
+        const FieldNode file = Node(root);
+        if (!file.IsMap()) {
+            Report(file, "a scene file is a map with \"objects\"");
+            return made;
+        }
+        for (const std::string& key : file.Keys())
+            if (key != "objects" && key != "required") Report(file.Get(key), "unknown key \"" + key + "\"");
+        const FieldNode objects = file.Get("objects");
+        if (!objects.IsNull() && !objects.IsSequence()) Report(objects, "\"objects\" is a list");
+
+        scene_.BeginActivationBatch();
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (GameObject* o = BuildObject(objects[i], parent)) made.push_back(o);
+        for (const auto& [path, where] : context_.targets)
+            if (scene_.FindAllByPath(path).empty())
+                Log::Error(where + ": the binding target \"" + path + "\" is not in the scene");
+        const FieldNode required = file.Get("required");
+        for (size_t i = 0; i < required.size(); ++i)
+            if (!scene_.Find(required[i].Scalar()))
+                Log::Error(context_.source + ": the scene lacks the object \"" + required[i].Scalar() + "\"");
+        scene_.EndActivationBatch();
+        return made;
+    }
+
+  private:
+    FieldNode Node(const YAML::Node& n) { return MakeFieldNode(n, &context_); }
+
+    void Report(const FieldNode& at, const std::string& what) { Log::Error(at.where() + ": " + what); }
+
+    template <class T>
+    bool Read(const FieldNode& n, T& out) {
+        std::string error;
+        if (DecodeField(n, out, error)) return true;
+        Report(n, error);
+        return false;
+    }
+
+    GameObject* BuildObject(const FieldNode& n, GameObject* parent) {
+        if (!n.IsMap()) {
+            Report(n, "an object is a map with a name");
+            return nullptr;
+        }
+        std::string name = n.Get("name").Scalar();
+        if (name.empty()) {
+            Report(n, "an object needs a name");
+            name = "GameObject";
+        }
+        GameObject* o = scene_.CreateObject(name, parent);
+        for (const std::string& key : n.Keys()) {
+            static const char* const known[] = {"name",  "active", "position",   "rotation",
+                                                "scale", "rect",   "components", "children"};
+            if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+                Report(n.Get(key), "unknown key \"" + key + "\" of object \"" + name + "\"");
+        }
+        if (const FieldNode rect = n.Get("rect"); !rect.IsNull()) BuildRect(rect, *o->EnsureRectTransform());
+        Transform* t = o->transform();
+        Vector3 v;
+        if (const FieldNode p = n.Get("position"); !p.IsNull() && Read(p, v)) t->SetLocalPosition(v);
+        if (const FieldNode r = n.Get("rotation"); !r.IsNull() && Read(r, v)) t->SetLocalEulerAngles(v);
+        if (const FieldNode s = n.Get("scale"); !s.IsNull() && Read(s, v)) t->SetLocalScale(v);
+        bool active = true;
+        if (const FieldNode a = n.Get("active"); !a.IsNull() && Read(a, active)) o->SetActive(active);
+
+        const FieldNode components = n.Get("components");
+        if (!components.IsNull() && !components.IsSequence()) Report(components, "\"components\" is a list");
+        for (size_t i = 0; i < components.size(); ++i)
+            BuildComponent(components[i], *o);
+
+        const FieldNode children = n.Get("children");
+        if (!children.IsNull() && !children.IsSequence()) Report(children, "\"children\" is a list");
+        for (size_t i = 0; i < children.size(); ++i)
+            BuildObject(children[i], o);
+        return o;
+    }
+
+    void BuildRect(const FieldNode& n, RectTransform& rt) {
+        if (!n.IsMap()) {
+            Report(n, "\"rect\" is a map");
+            return;
+        }
+        for (const std::string& key : n.Keys()) {
+            const FieldNode value = n.Get(key);
+            Vector2 v;
+            if (key == "anchorMin") {
+                if (Read(value, v)) rt.SetAnchorMin(v);
+            } else if (key == "anchorMax") {
+                if (Read(value, v)) rt.SetAnchorMax(v);
+            } else if (key == "pivot") {
+                if (Read(value, v)) rt.SetPivot(v);
+            } else if (key == "anchoredPosition") {
+                if (Read(value, v)) rt.SetAnchoredPosition(v);
+            } else if (key == "sizeDelta") {
+                if (Read(value, v)) rt.SetSizeDelta(v);
+            } else if (key == "offsetMin") {
+                if (Read(value, v)) rt.SetOffsetMin(v);
+            } else if (key == "offsetMax") {
+                if (Read(value, v)) rt.SetOffsetMax(v);
+            } else {
+                Report(value, "unknown key \"" + key + "\" of a rect");
+            }
+        }
+    }
+
+    void BuildComponent(const FieldNode& n, GameObject& o) {
+        if (!n.IsMap()) {
+            Report(n, "a component is a map with a type");
+            return;
+        }
+        const std::string typeName = n.Get("type").Scalar();
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (!type) {
+            Report(n, typeName.empty() ? std::string("a component needs a type")
+                                       : "unknown component type \"" + typeName + "\"");
+            return;
+        }
+        if (!type->make) {
+            Report(n, "the type \"" + typeName + "\" cannot be made from a file");
+            return;
+        }
+        Component* c = o.AttachComponent(type->make());
+        for (const std::string& key : n.Keys()) {
+            if (key == "type") continue;
+            const FieldNode value = n.Get(key);
+            if (key == "enabled") {
+                bool enabled = true;
+                if (Read(value, enabled)) c->SetEnabled(enabled);
+                continue;
+            }
+            const TypeInfo::Field* field = type->FindField(key);
+            if (!field) {
+                Report(value, "unknown field \"" + key + "\" of " + typeName);
+                continue;
+            }
+            std::string error;
+            if (!field->set(*c, value, error))
+                Report(value, "bad value of " + typeName + "." + key + ": " + error);
+        }
+    }
+
+    Scene& scene_;
+    LoadContext context_;
+};
+
+bool ParseYaml(std::string_view text, std::string_view source, YAML::Node& out) {
+    try {
+        out = YAML::Load(std::string(text));
+        return true;
+    } catch (const YAML::Exception& e) {
+        Log::Error(std::string(source) + ":" + std::to_string(e.mark.line + 1) +
+                   ": not readable YAML: " + e.msg);
+        return false;
+    }
+}
+
+}  // namespace
+
+std::vector<GameObject*> SceneFile::Load(Scene& scene, std::string_view text, std::string_view source,
+                                         GameObject* parent) {
+    YAML::Node root;
+    if (!ParseYaml(text, source, root)) return {};
+    return Builder(scene, std::string(source)).Build(root, parent);
+}
+
+std::vector<GameObject*> SceneFile::LoadFile(Scene& scene, const std::filesystem::path& file,
+                                             GameObject* parent) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("Scene file not found: " + file.string());
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Load(scene, text.str(), file.string(), parent);
+}
+
+std::vector<GameObject*> SceneFile::LoadScene(Scene& scene, std::string_view name) {
+    return LoadFile(scene, Resources::AssetsDir() / "Scenes" / (std::string(name) + ".yaml"));
+}
+
+// ---- Prefab ----
+
+Prefab::Prefab(std::shared_ptr<const Parsed> parsed, std::string source)
+    : parsed_(std::move(parsed)), source_(std::move(source)) {}
+
+std::shared_ptr<Prefab> Prefab::Parse(std::string_view text, std::string_view source) {
+    YAML::Node root;
+    if (!ParseYaml(text, source, root)) return nullptr;
+    if (!root.IsMap()) {
+        Log::Error(std::string(source) + ": a prefab file is a map with \"objects\"");
+        return nullptr;
+    }
+    return std::make_shared<Prefab>(std::make_shared<const Parsed>(Parsed{root}), std::string(source));
+}
+
+GameObject* Prefab::Instantiate(Scene& scene, GameObject* parent) const {
+    const auto made = Builder(scene, source_).Build(parsed_->root, parent);
+    return made.empty() ? nullptr : made.front();
+}
+
+}  // namespace engine

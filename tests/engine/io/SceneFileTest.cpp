@@ -1,0 +1,236 @@
+#include "engine/io/SceneFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Prefab.h"
+#include "engine/io/Resources.h"
+#include "engine/io/TypeRegistry.h"
+#include "support/TestLog.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> calls;
+
+enum class Mode { NONE, TOP, MENU };
+
+class Boss : public Component {
+  public:
+    bool debug = false;
+    Mode mode = Mode::NONE;
+    int ExecutionOrder() const override { return -100; }
+    void Go(int n) { calls.push_back("Go " + std::to_string(n)); }
+    void Say(const std::string& s) { calls.push_back("Say " + s); }
+
+  protected:
+    void Awake() override { calls.push_back("Boss.Awake"); }
+};
+
+class Widget : public Component {
+  public:
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    Vector3 offset;
+    Color tint;
+    std::vector<int> steps;
+    std::vector<Binding> onClick;
+    void Ping() { calls.push_back("Ping " + name()); }
+
+  protected:
+    void Awake() override { calls.push_back("Widget.Awake " + label); }
+};
+
+const bool registered = [] {
+    TypeRegistry::Register<Boss>("Boss")
+        .Field("debug", &Boss::debug)
+        .Enum("mode", &Boss::mode, {"NONE", "TOP", "MENU"})
+        .Operation("Go", &Boss::Go)
+        .Operation("Say", &Boss::Say);
+    TypeRegistry::Register<Widget>("Widget")
+        .Field("count", &Widget::count)
+        .Field("speed", &Widget::speed)
+        .Field("label", &Widget::label)
+        .Field("offset", &Widget::offset)
+        .Field("tint", &Widget::tint)
+        .Field("steps", &Widget::steps)
+        .Field("onClick", &Widget::onClick)
+        .Operation("Ping", &Widget::Ping);
+    return true;
+}();
+
+class SceneFiles : public testing::Test {
+  protected:
+    void SetUp() override { calls.clear(); }
+    Scene scene;
+};
+}  // namespace
+
+TEST_F(SceneFiles, BuildsObjectsComponentsFieldsAndRunsHooksInExecutionOrder) {
+    const char* text = R"(
+objects:
+  - name: Label
+    components:
+      - {type: Widget, label: first, count: 3, speed: 1.5, offset: [1, 2], tint: "#FF000080", steps: [1, 2]}
+  - name: Root
+    position: [10, 20, 0]
+    rotation: [0, 0, 90]
+    scale: [2, 2, 1]
+    children:
+      - name: Hidden
+        active: false
+        components: [{type: Widget, label: hidden}]
+      - name: ScriptMan
+        rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-20, -20]}
+        components:
+          - {type: Boss, debug: true, mode: MENU}
+          - {type: Widget, enabled: false, label: off}
+required: [Root, ScriptMan]
+)";
+    const auto roots = SceneFile::Load(scene, text, "test.yaml");
+    ASSERT_EQ(roots.size(), 2u);
+    // The boss runs first scene-wide; the hidden widget waits for its first activation.
+    EXPECT_EQ(calls, (std::vector<std::string>{"Boss.Awake", "Widget.Awake first", "Widget.Awake off"}));
+
+    GameObject* root = scene.Find("Root");
+    EXPECT_EQ(root->transform()->localPosition(), (Vector3{10, 20, 0}));
+    EXPECT_NEAR(root->transform()->localEulerAngles().z, 90, 1e-3);
+    EXPECT_FALSE(scene.Find("Hidden")->activeSelf());
+    Boss* boss = scene.Find("ScriptMan")->GetComponent<Boss>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->debug);
+    EXPECT_EQ(boss->mode, Mode::MENU);
+    EXPECT_EQ(scene.Find("ScriptMan")->rectTransform()->sizeDelta(), (Vector2{-20, -20}));
+    EXPECT_FALSE(scene.Find("ScriptMan")->GetComponent<Widget>()->enabled());
+    Widget* w = scene.Find("Label")->GetComponent<Widget>();
+    EXPECT_EQ(w->count, 3);
+    EXPECT_FLOAT_EQ(w->speed, 1.5f);
+    EXPECT_EQ(w->offset, (Vector3{1, 2, 0}));
+    EXPECT_FLOAT_EQ(w->tint.r, 1.0f);
+    EXPECT_NEAR(w->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(w->steps, (std::vector<int>{1, 2}));
+}
+
+TEST_F(SceneFiles, ReportsEveryProblemByLineAndKeepsGoing) {
+    const char* text = R"(objects:
+  - name: A
+    colour: red
+    components:
+      - type: Widget
+        count: many
+        speeed: 2
+        label: kept
+      - type: Nope
+      - type: Boss
+        mode: SIDEWAYS
+        debug: true
+  - name: B
+    rect: {pivot: [1]}
+required: [Missing]
+)";
+    for (const char* e : {"test.yaml:3: unknown key \"colour\"", "test.yaml:6: bad value of Widget.count",
+                          "test.yaml:7: unknown field \"speeed\" of Widget",
+                          "test.yaml:9: unknown component type", "test.yaml:11: bad value of Boss.mode",
+                          "test.yaml:14: a list of 2 numbers", "lacks the object \"Missing\""})
+        TestLog::Expect(e);
+    SceneFile::Load(scene, text, "test.yaml");
+    for (const char* e : {"test.yaml:3:", "test.yaml:6:", "test.yaml:7:", "test.yaml:9:", "test.yaml:11:",
+                          "test.yaml:14:", "\"Missing\""})
+        EXPECT_EQ(TestLog::Count(e), 1) << e;
+    EXPECT_EQ(scene.Find("A")->GetComponent<Widget>()->label, "kept");
+    EXPECT_TRUE(scene.Find("A")->GetComponent<Boss>()->debug);
+    EXPECT_NE(scene.Find("B"), nullptr);
+
+    TestLog::Expect("not readable YAML");
+    EXPECT_TRUE(SceneFile::Load(scene, "objects:\n  - [unclosed\n", "bad.yaml").empty());
+}
+
+TEST_F(SceneFiles, BindingsCallOperationsByName) {
+    const char* text = R"(
+objects:
+  - name: ScriptMan
+    components: [{type: Boss}]
+  - name: Button
+    components:
+      - type: Widget
+        onClick:
+          - {target: ScriptMan, component: Boss, op: Go, arg: 12}
+          - {target: ScriptMan, component: Boss, op: Say, arg: hello}
+          - {target: Button, component: Widget, op: Ping}
+)";
+    SceneFile::Load(scene, text, "b.yaml");
+    calls.clear();
+    InvokeAll(scene.Find("Button")->GetComponent<Widget>()->onClick, scene);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Go 12", "Say hello", "Ping Button"}));
+
+    // Bad bindings are reported at load; a target gone later is reported when invoked.
+    const char* bad = R"(
+objects:
+  - name: Other
+    components:
+      - type: Widget
+        onClick:
+          - {target: ScriptMan, component: Boss, op: Go, arg: twelve}
+          - {target: ScriptMan, component: Boss, op: Fly}
+          - {target: Nowhere, component: Boss, op: Go, arg: 1}
+          - {target: ScriptMan, component: Widget, op: Ping}
+)";
+    for (const char* e : {"bad.yaml:7:", "bad.yaml:8:", "bad.yaml:9: the binding target \"Nowhere\"",
+                          "no Widget", "no object \"Nowhere\""})
+        TestLog::Expect(e);
+    SceneFile::Load(scene, bad, "bad.yaml");
+    EXPECT_EQ(TestLog::Count("takes a whole number"), 1);
+    EXPECT_EQ(TestLog::Count("has no operation \"Fly\""), 1);
+    const auto& onClick = scene.Find("Other")->GetComponent<Widget>()->onClick;
+    ASSERT_EQ(onClick.size(), 2u);  // the good items stay
+    EXPECT_FALSE(onClick[0].Invoke(scene));
+    EXPECT_FALSE(onClick[1].Invoke(scene));
+    EXPECT_EQ(TestLog::Count("no object \"Nowhere\" (bad.yaml:9)"), 1);
+}
+
+TEST_F(SceneFiles, PrefabsInstantiateCopiesBelowAParent) {
+    const auto prefab = Prefab::Parse(R"(
+objects:
+  - name: Balloon
+    components: [{type: Widget, label: balloon}]
+    children: [{name: String}]
+)",
+                                      "balloon.yaml");
+    ASSERT_NE(prefab, nullptr);
+    GameObject* holder = scene.CreateObject("holder");
+    GameObject* a = prefab->Instantiate(scene, holder);
+    GameObject* b = prefab->Instantiate(scene, holder);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(holder->childCount(), 2);
+    EXPECT_EQ(b->parent(), holder);
+    EXPECT_EQ(b->GetChild(0)->name(), "String");
+    EXPECT_EQ(calls, (std::vector<std::string>{"Widget.Awake balloon", "Widget.Awake balloon"}));
+
+    TestLog::Expect("Resource not found: Prefabs/none");
+    EXPECT_EQ(Resources::Load<Prefab>("Prefabs/none"), nullptr);
+    EXPECT_EQ(TestLog::Count("Prefabs/none"), 1);
+}
+
+TEST_F(SceneFiles, LoadsAFileAndResourcesLoadersPlugIn) {
+    const auto roots = SceneFile::LoadFile(scene, KQ_TEST_DATA_DIR "/scenes/small.yaml");
+    EXPECT_FALSE(roots.empty());
+    EXPECT_NE(scene.Find("Root"), nullptr);
+
+    struct Picture {
+        std::string file;
+    };
+    Resources::SetAssetsDir(KQ_TEST_DATA_DIR);
+    Resources::SetLoader<Picture>({".png", ".yaml"}, [](const std::filesystem::path& f) {
+        return std::make_shared<Picture>(Picture{f.filename().string()});
+    });
+    const auto picture = Resources::Load<Picture>("../scenes/small");
+    EXPECT_EQ(picture, nullptr);  // paths never leave the Resources folder
+    TestLog::Clear();
+    Resources::SetAssetsDir(KQ_ASSETS_DIR);
+}
