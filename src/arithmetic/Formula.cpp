@@ -1,5 +1,7 @@
 #include "arithmetic/Formula.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "frame/Util.h"
 
@@ -338,6 +340,20 @@ void Formula::Parse(std::string_view text) {
         if (sop == Op::None) hasError = true;
     };
 
+    // A left side alone ("3+4", "(3+4)×2", as a choice button shows it) is read for its value:
+    // EvalAB gives it, and it is never taken for a true equation.
+    if (std::find(syms, syms + symCnt, "=") == syms + symCnt && (symCnt == 1 || symCnt == 2)) {
+        if (symCnt == 1) {
+            a = nums[0];
+            b = nums[1];
+            op = GetOp(syms[0]);
+        } else {
+            readThree(nums[0], syms[0], inBracket[0], nums[1], syms[1], inBracket[1], nums[2]);
+        }
+        hasError = true;
+        return;
+    }
+
     if (symCnt == 2 && syms[0] == "=") {
         c = nums[0];
         a = nums[1];
@@ -347,8 +363,7 @@ void Formula::Parse(std::string_view text) {
         a = nums[0];
         b = nums[1];
         c = nums[2];
-        op = GetOp(syms[0]);
-        if (syms[1] != "=") hasError = true;  // 3+4+7 is no equation
+        op = GetOp(syms[0]);  // syms[1] is "=": a text without one was read above
     } else if (symCnt == 3 && syms[0] == "=") {
         c = nums[0];
         readThree(nums[1], syms[1], inBracket[1], nums[2], syms[2], inBracket[2], nums[3]);

@@ -44,7 +44,8 @@ class Formula : public Subject {
     // A random formula of the type; ends with Update.
     Formula(FormulaType ft, Decimal min, Decimal max, int decDigits);
     // Reads an equation a player arranged ("3+4=7", "7=3+4", "(3+4)×2=14", "3+4=2+5"). Never
-    // fails outright: an unreadable text sets hasError. Builds no texts (cUnit stays 0).
+    // fails outright: an unreadable text sets hasError. A left side alone ("(3+4)×2") is read
+    // for EvalAB but keeps hasError. Builds no texts (cUnit stays 0).
     explicit Formula(std::string_view text);
     // The numbers and operations of f, with formulaType None, then Update.
     static Formula CopyOf(const Formula& f);

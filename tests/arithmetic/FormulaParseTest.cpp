@@ -123,6 +123,19 @@ TEST(FormulaParse, UnreadableTextsSetHasError) {
     EXPECT_EQ(early.EvalAB(), Decimal(0));
 }
 
+TEST(FormulaParse, ALeftSideAloneIsReadForItsValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3+4", "7"},      {"(3+4)×2", "14"}, {"5+2×3", "11"},
+        {"24÷(2×3)", "4"}, {"1.5×3", "4.5"},  {"3+4+7", "14"},
+    };
+    for (const auto& [text, value] : cases) {
+        Formula f(text);
+        EXPECT_TRUE(f.hasError) << text;  // no equation
+        EXPECT_FALSE(f.IsCollect()) << text;
+        EXPECT_EQ(f.EvalAB(), D(value)) << text;
+    }
+}
+
 TEST(FormulaParse, RedundantBracketsAroundOnePairAreFine) {
     for (const char* text : {"(3+4)=7", "7=(3+4)", "(3×4)+2=14", "3+(4×2)=11", "(3+4)=(2+5)"}) {
         Formula f(text);
@@ -141,6 +154,7 @@ TEST(FormulaParse, ReadsEveryGeneratedText) {
             EXPECT_TRUE(p.IsCollect()) << g.expAll;
             EXPECT_EQ(p.EvalAB(), g.c) << g.expAll;
             EXPECT_FALSE(g.IsAltAns(p.a, p.b, p.c)) << g.expAll;
+            EXPECT_EQ(Formula(g.exp).EvalAB(), g.c) << g.exp;
         }
     }
 }

@@ -179,7 +179,11 @@ struct DecimalAccess {
 
 using A = DecimalAccess;
 
-void Decimal::FromInteger(std::int64_t value) {
+void Decimal::FromInteger(std::int64_t value, bool isUnsigned) {
+    if (isUnsigned) {
+        *this = A::Make(static_cast<std::uint64_t>(value), 0, false);
+        return;
+    }
     const bool neg = value < 0;
     const std::uint64_t mag =
         neg ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -27,7 +28,10 @@ class Decimal {
     template <std::integral T>
     requires(!std::same_as<T, bool>)
         Decimal(T value) {  // NOLINT: implicit, so that integers mix with decimals as in arithmetic
-        FromInteger(static_cast<std::int64_t>(value));
+        if constexpr (std::is_signed_v<T>)
+            FromInteger(static_cast<std::int64_t>(value), false);
+        else
+            FromInteger(static_cast<std::int64_t>(static_cast<std::uint64_t>(value)), true);
     }
 
     // coefficient / 10^scale: FromScaled(1, 3) is 0.001, FromScaled(250, 2) is 2.50.
@@ -80,7 +84,7 @@ class Decimal {
     std::string ToString() const;
 
   private:
-    void FromInteger(std::int64_t value);
+    void FromInteger(std::int64_t value, bool isUnsigned);
 
     std::uint64_t lo_ = 0;  // coefficient bits 0..63
     std::uint32_t hi_ = 0;  // coefficient bits 64..95

@@ -139,6 +139,8 @@ TEST(Decimal, TruncatesAndConverts) {
     EXPECT_FALSE(D("2.01").IsWhole());
     EXPECT_FLOAT_EQ(D("2.25").ToFloat(), 2.25f);
     EXPECT_FLOAT_EQ(D("-0.1").ToFloat(), -0.1f);
+    EXPECT_EQ(Decimal(UINT64_MAX).ToString(), "18446744073709551615");
+    EXPECT_EQ(Decimal(INT64_MIN).ToString(), "-9223372036854775808");
     EXPECT_EQ(Decimal::FromScaled(250, 2).ToString(), "2.50");
     EXPECT_EQ(Decimal::FromScaled(-1, 3).ToString(), "-0.001");
     EXPECT_EQ(Decimal::FromFloat(0.1f)->ToString(), "0.1");
