@@ -142,6 +142,11 @@ def judge_readings(kanji, words, stop, overrides, report):
         values = [x for x in items.split("|") if x]
         setattr(k, field, values)
     for k in kanji.values():
+        # A kun reading spelled like a reading with okurigana (あい and あ-い) could never be typed
+        # as an answer: the typed whole word counts as okurigana given by mistake.
+        whole = {x.replace("-", "") for x in k.kunokuri}
+        k.kun = [x for x in k.kun if x not in whole]
+        k.nankun = [x for x in k.nankun if x not in whole]
         std = [Reading("on", x) for x in k.on]
         std += [Reading("kun", x) for x in k.kun]
         std += [Reading("kun", *x.split("-", 1)) for x in k.kunokuri]

@@ -41,6 +41,15 @@ def voiced_forms(r):
     return out
 
 
+def unvoiced_forms(r):
+    """The readings whose voiced form r is."""
+    out = []
+    for plain, voiced in list(VOICED.items()) + list(HALF_VOICED.items()):
+        if r and r[0] == voiced:
+            out.append(plain + r[1:])
+    return out
+
+
 def sokuon_form(r):
     """The form a reading takes when its last kana doubles the next consonant."""
     if len(r) >= 2 and r[-1] in SOKUON_ENDS:

@@ -1,6 +1,6 @@
 """Reading candidates of a kanji and the segmentation of a word's reading over its characters."""
 
-from kana import is_kana, sokuon_form, stem_forms, to_hira, voiced_forms
+from kana import is_kana, sokuon_form, stem_forms, to_hira, unvoiced_forms, voiced_forms
 
 # Costs of the ways a reading may change inside a word; the cheapest segmentation wins.
 COST_VOICED = 1
@@ -29,8 +29,11 @@ class Reading:
 
 
 def parse_kanjidic_readings(on_list, kun_list):
-    """KANJIDIC2 readings as Reading objects, affix marks dropped, duplicates removed, order kept."""
-    out, seen = [], set()
+    """KANJIDIC2 readings as Reading objects, affix marks dropped, duplicates removed, order kept.
+
+    A kun reading that is only the voiced form of another (かね and がね) or the same word split
+    at another place (おこな.う and おこ.なう) is left out: words find it through the other."""
+    out, seen, whole = [], set(), set()
 
     def add(r):
         if r.text and r.key() not in seen:
@@ -39,10 +42,19 @@ def parse_kanjidic_readings(on_list, kun_list):
 
     for on in on_list:
         add(Reading("on", on.strip("-")))
+    kuns = []
     for kun in kun_list:
-        k = kun.strip("-")
-        stem, _, okuri = k.partition(".")
-        add(Reading("kun", stem, okuri))
+        stem, _, okuri = kun.strip("-").partition(".")
+        kuns.append(Reading("kun", stem, okuri))
+    plain = {(r.text + r.okuri, bool(r.okuri)) for r in kuns}
+    for r in kuns:
+        full = r.text + r.okuri
+        if any((unvoiced, bool(r.okuri)) in plain for unvoiced in unvoiced_forms(full)):
+            continue
+        if (full, bool(r.okuri)) in whole:
+            continue
+        whole.add((full, bool(r.okuri)))
+        add(r)
     return out
 
 

@@ -9,7 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import check  # noqa: E402
 from kana import stem_forms  # noqa: E402
-from readings import Reading, segment  # noqa: E402
+from readings import Reading, parse_kanjidic_readings, segment  # noqa: E402
 
 READINGS = {
     "学": [Reading("on", "ガク"), Reading("kun", "まな", "ぶ")],
@@ -65,6 +65,13 @@ class SegmentTest(unittest.TestCase):
         r = seg("取引", "とりひき")
         self.assertIsNotNone(r)
         self.assertTrue(r[2])
+
+
+class ParseReadingsTest(unittest.TestCase):
+    def test_affixes_voiced_forms_and_resplit_words_collapse(self):
+        got = parse_kanjidic_readings(["キン", "-キン"], ["かね", "-がね", "おこな.う", "おこ.なう", "うわ-"])
+        self.assertEqual([r.key() for r in got],
+                         [("on", "キン", ""), ("kun", "かね", ""), ("kun", "おこな", "う"), ("kun", "うわ", "")])
 
 
 class StemFormsTest(unittest.TestCase):
