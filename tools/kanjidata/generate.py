@@ -27,7 +27,7 @@ UPPER_GRADES = (7, 8, 9, 10)  # the grade-8 kanji in four bands by commonness
 # EDICT lines in irregular or outdated spellings say nothing about the standard forms.
 UNSOUND_TAGS = frozenset({"iK", "oK", "ik", "ok", "io", "ateji"})
 # Words a children's quiz does not show.
-UNFIT_TAGS = frozenset({"derog", "vulg", "X"})
+UNFIT_TAGS = frozenset({"derog", "vulg", "X", "sens"})
 
 STANDARD_MIN_WORDS = 5  # or one common word
 CAPS = {"E": 40, "D": 30, "EH": 30, "DH": 20}
