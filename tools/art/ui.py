@@ -332,6 +332,55 @@ def particle_scrap():
     return svg(64, 64, '<path d="M10 20 L40 6 L56 30 L36 58 L14 46 Z" fill="#F2F4F8" stroke-width="4"/>')
 
 
+# ---- Icons (128 x 128, on a lime disc) ---------------------------------------------------------
+
+def _icon(inner):
+    return svg(128, 128, '<circle cx="64" cy="64" r="58" fill="%s"/>' % LIME + inner, 7)
+
+
+def icon_settings():
+    teeth = ""
+    for i in range(8):
+        teeth += '<rect x="56" y="18" width="16" height="24" rx="4" fill="%s" transform="rotate(%d 64 64)"/>' % (INK, i * 45)
+    return _icon(teeth + '<circle cx="64" cy="64" r="28" fill="%s"/>' % INK
+                 + '<circle cx="64" cy="64" r="11" fill="%s" stroke="none"/>' % LIME)
+
+
+def _speaker():
+    return '<path d="M26 52 L42 52 L62 34 L62 94 L42 76 L26 76 Z" fill="%s"/>' % INK
+
+
+def icon_sound_on():
+    return _icon(_speaker() + '<path d="M76 48 Q88 64 76 80 M86 38 Q106 64 86 90" fill="none" stroke-width="8"/>')
+
+
+def icon_sound_off():
+    return _icon(_speaker() + '<path d="M76 50 L100 78 M100 50 L76 78" stroke-width="9"/>')
+
+
+def icon_dict():
+    return _icon('<path d="M64 40 Q46 30 26 34 L26 92 Q46 88 64 98 Q82 88 102 92 L102 34 Q82 30 64 40 Z" fill="#FFFFFF"/>'
+                 '<path d="M64 40 L64 98" stroke-width="6"/>'
+                 '<text x="45" y="78" font-family="MigMix 1P" font-weight="bold" font-size="30" text-anchor="middle" '
+                 'fill="%s" stroke="none">字</text>' % INK)
+
+
+def icon_share():
+    return _icon('<path d="M44 64 L84 42 M44 64 L84 86" stroke-width="7"/>'
+                 '<circle cx="40" cy="64" r="12" fill="#FFFFFF" stroke-width="6"/>'
+                 '<circle cx="86" cy="40" r="12" fill="#FFFFFF" stroke-width="6"/>'
+                 '<circle cx="86" cy="88" r="12" fill="#FFFFFF" stroke-width="6"/>')
+
+
+def icon_switch():
+    return _icon('<path d="M30 50 L88 50 L88 38 L104 56 L88 74 L88 62 L30 62 Z" fill="#FF7070" stroke-width="5"/>'
+                 '<path d="M98 78 L40 78 L40 66 L24 84 L40 102 L40 90 L98 90 Z" fill="#5C9BFF" stroke-width="5"/>')
+
+
+def icon_back():
+    return _icon('<path d="M34 64 L62 38 L62 54 L96 54 L96 74 L62 74 L62 90 Z" fill="#FFFFFF"/>')
+
+
 def all_pictures():
     """(resource name below Textures/, svg) of every picture but the faces."""
     out = [("Medal/medal_" + c, medal(c)) for c in MEDALS]
@@ -351,6 +400,9 @@ def all_pictures():
         ("UI/btn_red", button("#FF7070", "#C84040")), ("UI/btn_blue", button("#5C9BFF", "#2F6BD0")),
         ("UI/btn_small", button(LIME, LIME_DARK, 256, 96)),
         ("UI/buzzer_red", buzzer("#FF5A5A", "#B83232")), ("UI/buzzer_blue", buzzer("#4A8DFF", "#2A5FB8")),
+        ("UI/icon_settings", icon_settings()), ("UI/icon_sound_on", icon_sound_on()),
+        ("UI/icon_sound_off", icon_sound_off()), ("UI/icon_dict", icon_dict()), ("UI/icon_share", icon_share()),
+        ("UI/icon_switch", icon_switch()), ("UI/icon_back", icon_back()),
         ("Particle/qmark", particle_qmark()), ("Particle/star", particle_star()),
         ("Particle/sparkle", particle_sparkle()), ("Particle/confetti", particle_confetti()),
         ("Particle/circle", particle_circle()), ("Particle/thunder", particle_thunder()),
