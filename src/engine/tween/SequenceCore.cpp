@@ -122,6 +122,7 @@ void SequenceCore::Goto(float pos, bool silent) {
     if (TargetGone()) return;
     const float span = Span();
     pos = std::clamp(pos, 0.0f, span);
+    if (span - pos < END_SNAP) pos = span;
     const float prev = position;
     position = pos;
     if (pos < delay) {

@@ -19,6 +19,7 @@ void TweenCore::Goto(float pos, bool silent) {
     if (TargetGone()) return;
     const float span = Span();
     pos = std::clamp(pos, 0.0f, span);
+    if (span - pos < END_SNAP) pos = span;
     const float prev = position;
     position = pos;
     if (pos < delay) {

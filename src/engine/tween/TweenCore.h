@@ -24,6 +24,9 @@ class TweenCore {
   public:
     static constexpr std::uint32_t NO_SLOT = std::numeric_limits<std::uint32_t>::max();
     static constexpr float NOT_STARTED = -1;
+    // A play head this close to the end is at the end: sums of float frame steps fall short
+    // of a whole second by a hair, and the tween should not take an extra frame for it.
+    static constexpr float END_SNAP = 1e-5f;
 
     virtual ~TweenCore() = default;
 

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenHandle.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/SequenceCore.h"
 
@@ -37,6 +39,18 @@ float TweenHandle::Elapsed() const {
 void TweenHandle::Kill(bool complete) {
     if (TweenCore* core = TopLevel(Core(), complete ? "Complete" : "Kill"))
         TweenRunner::Get().Kill(core, complete);
+}
+
+void TweenHandle::BindTarget(const Object* target) {
+    TweenCore* core = Core();
+    if (!core) return;
+    core->target = target;
+    core->targetAlive = target ? target->AliveToken() : nullptr;
+    core->targetObject = nullptr;
+    if (const auto* component = dynamic_cast<const Component*>(target))
+        core->targetObject = component->gameObject();
+    else if (dynamic_cast<const GameObject*>(target))
+        core->targetObject = target;
 }
 
 void TweenHandle::Pause() {

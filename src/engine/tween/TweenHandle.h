@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Object;
+
 // A handle to a tween, sequence or delayed call: cheap to copy, never owning. Every call on a
 // handle whose tween is gone (completed, killed, or its target destroyed) does nothing, and
 // the queries answer false or 0. A tween placed in a sequence is played by the sequence: its
@@ -35,6 +37,8 @@ class TweenHandle {
   protected:
     explicit TweenHandle(TweenRef ref) : ref_(ref) {}
     TweenCore* Core() const { return TweenRunner::Get().Find(ref_); }
+    // Makes the scene object or component the target: the tween dies with it.
+    void BindTarget(const Object* target);
     TweenRef ref_;
 
     friend class Sequence;

@@ -59,7 +59,17 @@ class TweenOptions : public TweenHandle {
     }
     // Any pointer for Tweens::Kill(target) and friends. Shortcuts set their own target.
     Self& SetTarget(const void* target) {
-        if (TweenCore* c = Core()) c->target = target;
+        if (TweenCore* c = Core()) {
+            c->target = target;
+            c->targetObject = nullptr;
+            c->targetAlive = nullptr;
+        }
+        return self();
+    }
+    // A scene object or component as the target: the tween also matches the object it lives
+    // on, and dies with it (silently, at the next update after it is destroyed).
+    Self& SetTarget(const Object* target) {
+        BindTarget(target);
         return self();
     }
     // Runs when the tween reaches its end (once; not on Kill without complete).

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/tween/SequenceCore.h"
 
 namespace engine {
@@ -10,6 +12,12 @@ namespace engine {
 TweenRunner& TweenRunner::Get() {
     static TweenRunner runner;
     return runner;
+}
+
+TweenRunner::TweenRunner() {
+    // The frame loop's tween step; made with the first tween, so a run without tweens pays nothing.
+    Scene::AddFrameHook(FrameStage::Tweens,
+                        [](Scene&) { Get().Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 TweenRef TweenRunner::Add(std::unique_ptr<TweenCore> core) {

@@ -60,6 +60,8 @@ class TweenRunner {
     int Count() const;
 
   private:
+    TweenRunner();
+
     struct Slot {
         TweenCore* core = nullptr;
         std::uint32_t generation = 0;

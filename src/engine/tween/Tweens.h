@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/tween/RotateMode.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
@@ -14,6 +15,8 @@
 #include "engine/tween/ValueTweenCore.h"
 
 namespace engine {
+
+class Transform;
 
 // The tween engine: makes tweens, sequences and delayed calls, controls them by target, id or
 // all at once, and advances them once per frame.
@@ -53,6 +56,58 @@ class Tweens {
                   },
                   endAlpha, duration);
     }
+
+    // Transform shortcuts. Each tween's target is the transform: it matches the transform and
+    // its scene object, and dies with them. A null transform gives an empty handle and a
+    // warning. "Local" kinds work in the parent's space, the others in world space; punches
+    // and shakes work on local values. Angles are Euler angles in degrees.
+
+    // Moves to a position; per axis, only that axis is written, so tweens of other axes mix.
+    static ValueTween<Vector3> Move(Transform* t, Vector3 end, float duration);
+    static ValueTween<float> MoveX(Transform* t, float end, float duration);
+    static ValueTween<float> MoveY(Transform* t, float end, float duration);
+    static ValueTween<float> MoveZ(Transform* t, float end, float duration);
+    static ValueTween<Vector3> LocalMove(Transform* t, Vector3 end, float duration);
+    static ValueTween<float> LocalMoveX(Transform* t, float end, float duration);
+    static ValueTween<float> LocalMoveY(Transform* t, float end, float duration);
+    static ValueTween<float> LocalMoveZ(Transform* t, float end, float duration);
+    // Jumps to a position in `count` hops (at least 1) that peak `height` above the straight
+    // way on y (see JumpCurve); the ease shapes the whole way. SetRelative: end is an offset.
+    static Tween Jump(Transform* t, Vector3 end, float height, int count, float duration);
+    static Tween LocalJump(Transform* t, Vector3 end, float height, int count, float duration);
+    // Turns to Euler angles (see RotateMode); SetRelative turns by them; From takes angles.
+    static ValueTween<Vector3> Rotate(Transform* t, Vector3 end, float duration,
+                                      RotateMode mode = RotateMode::Fast);
+    static ValueTween<Vector3> LocalRotate(Transform* t, Vector3 end, float duration,
+                                           RotateMode mode = RotateMode::Fast);
+    // Local scale: a vector, a uniform value, or one axis.
+    static ValueTween<Vector3> Scale(Transform* t, Vector3 end, float duration);
+    static ValueTween<Vector3> Scale(Transform* t, float end, float duration);
+    static ValueTween<float> ScaleX(Transform* t, float end, float duration);
+    static ValueTween<float> ScaleY(Transform* t, float end, float duration);
+    static ValueTween<float> ScaleZ(Transform* t, float end, float duration);
+    // Punches by `amount` and settles back (see PunchCurve: vibrato swings, elasticity 0..1).
+    static Tween PunchPosition(Transform* t, Vector3 amount, float duration, int vibrato = 10,
+                               float elasticity = 1);
+    static Tween PunchRotation(Transform* t, Vector3 amount, float duration, int vibrato = 10,
+                               float elasticity = 1);
+    static Tween PunchScale(Transform* t, Vector3 amount, float duration, int vibrato = 10,
+                            float elasticity = 1);
+    // Shakes by random offsets up to `strength` and ends at rest (see ShakeCurve: vibrato
+    // jolts per second, randomness in degrees 0..180). A number as strength shakes the
+    // position and scale in x and y, the rotation about z (the view axis).
+    static Tween ShakePosition(Transform* t, float duration, Vector3 strength, float vibrato = 10,
+                               float randomness = 90, bool fadeOut = true);
+    static Tween ShakePosition(Transform* t, float duration, float strength = 1, float vibrato = 10,
+                               float randomness = 90, bool fadeOut = true);
+    static Tween ShakeRotation(Transform* t, float duration, Vector3 strength, float vibrato = 10,
+                               float randomness = 90, bool fadeOut = true);
+    static Tween ShakeRotation(Transform* t, float duration, float strength = 90, float vibrato = 10,
+                               float randomness = 90, bool fadeOut = true);
+    static Tween ShakeScale(Transform* t, float duration, Vector3 strength, float vibrato = 10,
+                            float randomness = 90, bool fadeOut = true);
+    static Tween ShakeScale(Transform* t, float duration, float strength = 1, float vibrato = 10,
+                            float randomness = 90, bool fadeOut = true);
 
     // An empty sequence (see Sequence).
     static Sequence NewSequence();
