@@ -1,0 +1,232 @@
+#include "engine/ui/PointerInput.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+namespace {
+
+struct PressState {
+    Ref<GameObject> press;
+    Vector2 pressPosition;
+};
+
+struct State {
+    bool installed = false;
+    std::map<int, PressState> pressed;
+    Ref<Component> focus;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+struct Candidate {
+    Graphic* graphic;
+    int sortingOrder;
+    int sequence;
+};
+
+void Collect(GameObject& o, int sortingOrder, bool underCanvas, bool blocked, int& seq, Vector2 p,
+             std::vector<Candidate>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (Canvas* c = o.GetComponent<Canvas>(); c && c->enabled()) {
+        underCanvas = true;
+        sortingOrder = c->sortingOrder;
+    }
+    for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
+        if (g->enabled() && !g->blocksRaycasts) blocked = true;
+    for (Graphic* g : o.GetComponents<Graphic>()) {
+        ++seq;
+        if (underCanvas && !blocked && g->enabled() && g->raycastTarget() && g->Raycast(p))
+            out.push_back({g, sortingOrder, seq});
+    }
+    for (int i = 0; i < o.childCount(); ++i)
+        Collect(*o.GetChild(i), sortingOrder, underCanvas, blocked, seq, p, out);
+}
+
+template <class Handler>
+std::vector<Handler*> HandlersOn(GameObject* o) {
+    std::vector<Handler*> out;
+    if (!o || !o->activeInHierarchy()) return out;
+    for (const auto& c : o->components())
+        if (c->isActiveAndEnabled())
+            if (auto* h = dynamic_cast<Handler*>(c.get())) out.push_back(h);
+    return out;
+}
+
+// The first object at or above o with a handler of the kind.
+template <class Handler>
+GameObject* HandlerObject(GameObject* o) {
+    for (; o; o = o->parent())
+        if (!HandlersOn<Handler>(o).empty()) return o;
+    return nullptr;
+}
+
+void PointerDown(int id, Vector2 p) {
+    Scene* scene = Scene::Current();
+    if (!scene) return;
+    GameObject* hit = PointerInput::RaycastTop(*scene, p);
+    PointerEventData data;
+    data.pointerId = id;
+    data.position = data.pressPosition = p;
+    GameObject* press = HandlerObject<IPointerDownHandler>(hit);
+    if (press) {
+        data.pointerPress = press;
+        Ref<GameObject> keep(press);
+        for (IPointerDownHandler* h : HandlersOn<IPointerDownHandler>(press)) {
+            if (!keep) break;
+            h->OnPointerDown(data);
+        }
+    } else {
+        press = HandlerObject<IPointerClickHandler>(hit);
+    }
+    // A tap elsewhere takes the keyboard focus away from a field it was not on.
+    if (Component* f = S().focus.get(); f && f->gameObject() != press)
+        PointerInput::SetKeyboardFocus(nullptr);
+    S().pressed[id] = {Ref<GameObject>(press), p};
+}
+
+void PointerUp(int id, Vector2 p) {
+    auto it = S().pressed.find(id);
+    if (it == S().pressed.end()) return;
+    const PressState st = it->second;
+    S().pressed.erase(it);
+    GameObject* press = st.press.get();
+    if (!press) return;
+    PointerEventData data;
+    data.pointerId = id;
+    data.position = p;
+    data.pressPosition = st.pressPosition;
+    data.pointerPress = press;
+    Ref<GameObject> keep(press);
+    for (IPointerUpHandler* h : HandlersOn<IPointerUpHandler>(press)) {
+        if (!keep) return;
+        h->OnPointerUp(data);
+    }
+    Scene* scene = Scene::Current();
+    if (!scene || !keep) return;
+    if (HandlerObject<IPointerClickHandler>(PointerInput::RaycastTop(*scene, p)) != press) return;
+    for (IPointerClickHandler* h : HandlersOn<IPointerClickHandler>(press)) {
+        if (!keep) return;
+        h->OnPointerClick(data);
+    }
+}
+
+}  // namespace
+
+std::vector<Graphic*> PointerInput::RaycastAll(Scene& scene, Vector2 p) {
+    std::vector<Candidate> found;
+    int seq = 0;
+    for (int i = 0; i < scene.rootCount(); ++i)
+        Collect(*scene.GetRoot(i), 0, false, false, seq, p, found);
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.sequence > b.sequence;
+    });
+    std::vector<Graphic*> out;
+    out.reserve(found.size());
+    for (const Candidate& c : found)
+        out.push_back(c.graphic);
+    return out;
+}
+
+GameObject* PointerInput::RaycastTop(Scene& scene, Vector2 p) {
+    const auto all = RaycastAll(scene, p);
+    return all.empty() ? nullptr : all.front()->gameObject();
+}
+
+void PointerInput::Install() {
+    if (S().installed) return;
+    S().installed = true;
+    Input::AddHandler(&PointerInput::HandleEvent);
+}
+
+void PointerInput::HandleEvent(const InputEvent& e) {
+    switch (e.kind) {
+        case InputEvent::Kind::Pointer:
+            if (e.phase == PointerPhase::Down) {
+                if (S().pressed.count(e.pointerId)) PointerUp(e.pointerId, e.position);  // a lost release
+                PointerDown(e.pointerId, e.position);
+            } else if (e.phase == PointerPhase::Up) {
+                PointerUp(e.pointerId, e.position);
+            }
+            break;
+        case InputEvent::Kind::Text:
+            if (auto* k = dynamic_cast<IKeyboardHandler*>(S().focus.get())) k->OnTextInput(e.text);
+            break;
+        case InputEvent::Kind::Key:
+            if (!e.keyDown) break;
+            if (auto* k = dynamic_cast<IKeyboardHandler*>(S().focus.get())) k->OnKey(e.key);
+            break;
+    }
+}
+
+void PointerInput::SetKeyboardFocus(Component* handler) {
+    S().focus = Ref<Component>(handler);
+}
+
+Component* PointerInput::keyboardFocus() {
+    return S().focus.get();
+}
+
+void PointerInput::Reset() {
+    S().pressed.clear();
+    S().focus.Reset();
+}
+
+Vector2 PointerInput::ScreenPointOf(const GameObject& object) {
+    if (const RectTransform* rt = object.rectTransform()) {
+        Vector3 c[4];
+        rt->GetWorldCorners(c);
+        return Vector2((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f);
+    }
+    const Vector3 p = object.transform()->position();
+    return Vector2(p.x, p.y);
+}
+
+namespace {
+GameObject* FindForScript(std::string_view name, std::string* error) {
+    Scene* scene = Scene::Current();
+    GameObject* o = scene ? scene->FindActive(name) : nullptr;
+    if (!o && error) *error = "no active object named \"" + std::string(name) + "\"";
+    return o;
+}
+}  // namespace
+
+bool PointerInput::Press(std::string_view name, std::string* error) {
+    GameObject* o = FindForScript(name, error);
+    if (!o) return false;
+    const Vector2 p = ScreenPointOf(*o);
+    Input::Push(InputEvent::Pointer(0, PointerPhase::Down, p));
+    Input::Push(InputEvent::Pointer(0, PointerPhase::Up, p));
+    return true;
+}
+
+bool PointerInput::Type(std::string_view name, std::string_view text, std::string* error) {
+    GameObject* o = FindForScript(name, error);
+    if (!o) return false;
+    bool field = false;
+    for (const auto& c : o->components())
+        if (dynamic_cast<IKeyboardHandler*>(c.get())) field = true;
+    if (!field) {
+        if (error) *error = "\"" + std::string(name) + "\" takes no typing";
+        return false;
+    }
+    const Vector2 p = ScreenPointOf(*o);
+    Input::Push(InputEvent::Pointer(0, PointerPhase::Down, p));
+    Input::Push(InputEvent::Pointer(0, PointerPhase::Up, p));
+    Input::Push(InputEvent::Text(std::string(text)));
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "UiFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+using namespace engine;
+
+namespace {
+
+class HitTest : public UiTest {
+  protected:
+    GameObject* Top(Vector2 p) { return PointerInput::RaycastTop(scene, p); }
+};
+
+TEST_F(HitTest, TopmostFirstAndTouchOffPassesThrough) {
+    Box("back", 0, 0, 400, 400)->AddComponent<Image>();
+    GameObject* front = Box("front", 100, 0, 200, 200);
+    front->AddComponent<Image>();
+    GameObject* caption = Box("caption", 100, 0, 200, 50);
+    caption->AddComponent<Label>()->SetRaycastTarget(false);
+
+    EXPECT_EQ(Top(Screen(100, 0))->name(), "front");  // the label lets the touch through
+    EXPECT_EQ(Top(Screen(-150, 0))->name(), "back");
+    EXPECT_EQ(Top(Screen(300, 0)), nullptr);
+    const auto all = PointerInput::RaycastAll(scene, Screen(100, 0));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]->name(), "back");
+
+    front->GetComponent<Image>()->SetRaycastTarget(false);
+    EXPECT_EQ(Top(Screen(100, 0))->name(), "back");
+    front->GetComponent<Image>()->SetRaycastTarget(true);
+    front->SetActive(false);
+    EXPECT_EQ(Top(Screen(100, 0))->name(), "back");
+    front->SetActive(true);
+    front->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(Top(Screen(100, 0))->name(), "back");
+}
+
+TEST_F(HitTest, RotatedAndScaledBoxes) {
+    GameObject* diamond = Box("diamond", 0, 0, 200, 200);
+    diamond->AddComponent<Image>();
+    diamond->transform()->SetLocalEulerAngles({0, 0, 45});
+    // Inside the square's corner but outside the turned square, and the reverse.
+    EXPECT_EQ(Top(Screen(90, 90)), nullptr);
+    EXPECT_EQ(Top(Screen(0, 135)), diamond);
+    diamond->transform()->SetLocalEulerAngles({0, 0, 0});
+    diamond->transform()->SetLocalScale({2, 0.5f, 1});
+    EXPECT_EQ(Top(Screen(190, 0)), diamond);
+    EXPECT_EQ(Top(Screen(0, 60)), nullptr);
+    diamond->transform()->SetLocalScale({0, 1, 1});
+    EXPECT_EQ(Top(Screen(0, 0)), nullptr);
+}
+
+TEST_F(HitTest, CanvasGroupsAndSortingOrder) {
+    GameObject* panel = Box("panel", 0, 0, 400, 400);
+    panel->AddComponent<Image>();
+    GameObject* overlay = Box("overlay", 0, 0, 400, 400);
+    overlay->AddComponent<Image>();
+    auto* group = overlay->AddComponent<CanvasGroup>();
+    EXPECT_EQ(Top(Screen(0, 0)), overlay);
+    group->blocksRaycasts = false;
+    EXPECT_EQ(Top(Screen(0, 0)), panel);
+
+    // A second canvas drawn first in the tree but sorted above.
+    GameObject* other = scene.CreateObject("Other");
+    scene.GetRoot(0);
+    other->AddComponent<Canvas>()->sortingOrder = 5;
+    other->SetSiblingIndex(0);
+    GameObject* popup = Box("popup", 0, 0, 100, 100, other);
+    popup->AddComponent<Image>();
+    EXPECT_EQ(Top(Screen(0, 0)), popup);
+
+    // Graphics outside any canvas are never hit.
+    GameObject* loose = scene.CreateObject("loose");
+    loose->EnsureRectTransform()->SetAnchoredPosition({960, 540});
+    loose->AddComponent<Image>();
+    EXPECT_EQ(Top(Screen(0, 0)), popup);
+}
+
+}  // namespace
