@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import sources  # noqa: E402
-from kana import to_hira  # noqa: E402
+from kana import to_hira, unvoiced_forms  # noqa: E402
 from readings import Reading, parse_kanjidic_readings, segment  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -89,7 +89,8 @@ def sound_words(words, stop):
 
 def judge_readings(kanji, words, stop, overrides, report):
     """Splits each kanji's dictionary readings into standard, difficult and dropped ones."""
-    used = collections.defaultdict(lambda: [0, 0])  # (chr, reading key) -> [words, common words]
+    # (chr, reading key) -> [words, common words, words it begins, common words it begins]
+    used = collections.defaultdict(lambda: [0, 0, 0, 0])
 
     def all_of(c):
         k = kanji.get(c)
@@ -112,11 +113,21 @@ def judge_readings(kanji, words, stop, overrides, report):
             u = used[key]
             u[0] += 1
             u[1] += 1 if w.common else 0
+            if i == 0:
+                u[2] += 1
+                u[3] += 1 if w.common else 0
 
     dropped_okuri = 0
     for k in kanji.values():
+        on_texts = {to_hira(r.text) for r in k.all_readings if r.kind == "on"}
         for r in k.all_readings:
-            n, p = used.get((k.chr, r.key()), (0, 0))
+            n, p, n0, p0 = used.get((k.chr, r.key()), (0, 0, 0, 0))
+            if r.kind == "on" and any(u in on_texts for u in unvoiced_forms(to_hira(r.text))):
+                # A voiced on reading (金 ゴン beside コン) wins wherever rendaku would explain the
+                # word as well; only words that it begins show it as a reading of its own.
+                n, p = n0, p0
+                if n == 0 and used.get((k.chr, r.key()), (0,))[0] > 0:
+                    n = 1
             if p > 0 or n >= STANDARD_MIN_WORDS:
                 k.std.append(r)
                 if r.kind == "on":
