@@ -8,6 +8,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import check  # noqa: E402
+import generate  # noqa: E402
+import sources  # noqa: E402
 from kana import stem_forms  # noqa: E402
 from readings import Reading, parse_kanjidic_readings, segment  # noqa: E402
 
@@ -87,6 +89,25 @@ class StemFormsTest(unittest.TestCase):
         for (stem, okuri), want in cases:
             with self.subTest(stem=stem, okuri=okuri):
                 self.assertEqual(stem_forms(stem, okuri), want)
+
+
+class JudgeReadingsTest(unittest.TestCase):
+    def test_common_or_five_words_make_a_reading_standard(self):
+        e = sources.KanjiEntry()
+        e.literal, e.grade, e.on, e.kun = "金", 1, ["キン", "コン", "ゴン"], ["かね", "かな"]
+        kanji = {"金": generate.Kanji("金", e)}
+
+        def word(head, reading, common=False):
+            return sources.Word(head, reading, common, frozenset({"P"} if common else ()), 0)
+
+        words = [word("金", "きん", True)]  # one common word
+        words += [word("金" + c, "こん" + c) for c in "あいうえお"]  # five uncommon words
+        words += [word("金" + c, "かな" + c) for c in "かき"]  # two uncommon words
+        words += [word("あ金", "あごん", True)]  # a voiced reading inside a word only
+        words += [word("金", "かね", True)]
+        generate.judge_readings(kanji, words, {("金", "かね")}, [], {})
+        k = kanji["金"]
+        self.assertEqual((k.on, k.nanon, k.kun, k.nankun), (["キン", "コン"], ["ゴン"], [], ["かな"]))
 
 
 GOOD = "1,一,一,1,1,1,イチ,ひと,ひと-つ,,,一一,,,,,いちいち,,,,"
