@@ -18,6 +18,7 @@ class Time {
     static double timeAsDouble() { return time_; }
     static float deltaTime() { return deltaTime_; }
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
+    static double unscaledTimeAsDouble() { return unscaledTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
     static float realtimeSinceStartup();
     static int frameCount() { return frameCount_; }

@@ -1,0 +1,111 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScriptHooks.h"
+#include "engine/core/Time.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SceneFile.h"
+#include "engine/platform/Platform.h"
+
+using namespace engine;
+
+namespace {
+void TakeShot(const std::filesystem::path& dir, int frame) {
+    static bool warned = false;
+    if (!ScriptHooks::shot) {
+        if (!warned) Log::Warning("--screenshot-every: no renderer is there to take pictures");
+        warned = true;
+        return;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06d.png", frame);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string why = ScriptHooks::shot(dir / name);
+    if (!why.empty()) Log::Warning(std::string("screenshot ") + name + ": " + why);
+}
+}  // namespace
+
+int App::Run(const CommandLine& options) {
+    if (options.help) {
+        std::fputs(CommandLine::HELP, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("kanji-quiz %s\n", Platform::version().c_str());
+        return 0;
+    }
+    Platform::SetLanguage(options.lang.empty() ? Platform::LanguageFromEnvironment() : options.lang);
+    if (options.fixedStep > 0) Time::SetFrameStep(options.fixedStep);
+
+    std::unique_ptr<Backend> backend;
+    if (options.headless) {
+        backend = std::make_unique<HeadlessBackend>();
+    } else {
+        backend = Backend::MakeWindowed();
+        if (!backend) {
+            Log::Error("The windowed backend is not built yet; run with --headless");
+            return 1;
+        }
+        Platform::SetHeadless(false);
+    }
+    if (!backend->Start()) return 1;
+
+    std::optional<ScriptRunner> script;
+    if (!options.script.empty()) {
+        script = ScriptRunner::Load(options.script, options.outDir);
+        if (!script) return 1;
+    }
+    Prefs::Open(options.profileDir.empty() ? Prefs::DefaultDirectory()
+                                           : std::filesystem::path(options.profileDir));
+
+    int status = 0;
+    {
+        Scene scene;
+        scene.MakeCurrent();
+        const auto roots = options.scene.empty() ? SceneFile::LoadScene(scene, "Main")
+                                                 : SceneFile::LoadFile(scene, options.scene);
+        if (roots.empty()) {
+            Log::Error("Nothing to run: the scene is missing or empty");
+            return 1;
+        }
+        for (int frame = 1;; ++frame) {
+            if (!backend->PumpEvents(scene)) break;
+            if (script) {
+                const auto state = script->Advance(scene);
+                if (state == ScriptRunner::State::Failed) {
+                    status = 1;
+                    break;
+                }
+                if (state == ScriptRunner::State::Done && options.frames == 0) break;
+            }
+            scene.RunFrame();
+            backend->EndFrame(scene);
+            if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
+                TakeShot(options.outDir, frame);
+            if (Platform::quitRequested()) break;
+            if (options.frames > 0 && frame >= options.frames) {
+                if (script && script->Advance(scene, false) == ScriptRunner::State::Running) {
+                    Log::Error("script " + options.script + ": cut short by --frames " +
+                               std::to_string(options.frames) + " at line " +
+                               std::to_string(script->currentLine()));
+                    status = 1;
+                }
+                if (script && script->state() == ScriptRunner::State::Failed) status = 1;
+                break;
+            }
+        }
+        scene.ApplicationQuit();
+    }
+    if (!Prefs::Flush()) status = 1;  // the reason is logged
+    backend->Stop();
+    return status;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+struct CommandLine;
+
+// The game's run from the command line: backend, settings store, scene, the frame loop and
+// the script. Returns the exit status.
+class App {
+  public:
+    static int Run(const CommandLine& options);
+};

@@ -1,0 +1,171 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScriptHooks.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+std::string Trim(std::string_view s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos) return {};
+    const size_t e = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+// Splits "first rest of line" at the first blank.
+std::pair<std::string, std::string> Split(const std::string& s) {
+    const size_t blank = s.find_first_of(" \t");
+    if (blank == std::string::npos) return {s, {}};
+    return {s.substr(0, blank), Trim(s.substr(blank + 1))};
+}
+
+// The object a command names: the first shown one among those whose path ends with the name.
+GameObject* Resolve(Scene& scene, const std::string& path, std::string& why) {
+    const std::vector<GameObject*> found = scene.FindAllByPath(path);
+    if (found.empty()) {
+        why = "no object \"" + path + "\"";
+        return nullptr;
+    }
+    for (GameObject* o : found)
+        if (o->activeInHierarchy()) return o;
+    why = "\"" + found.front()->HierarchyPath() + "\" is hidden";
+    return nullptr;
+}
+}  // namespace
+
+std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file,
+                                               std::filesystem::path outDir) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("script " + file.string() + ": cannot be read");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), std::move(outDir));
+}
+
+std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::string name,
+                                                std::filesystem::path outDir) {
+    ScriptRunner runner;
+    runner.name_ = std::move(name);
+    runner.outDir_ = std::move(outDir);
+    std::istringstream in(text);
+    std::string raw;
+    bool ok = true;
+    for (int line = 1; std::getline(in, raw); ++line) {
+        const std::string s = Trim(raw);
+        if (s.empty() || s[0] == '#') continue;
+        auto [verb, rest] = Split(s);
+        Command c{line, verb, {}, {}};
+        auto bad = [&](const std::string& what) {
+            Log::Error("script " + runner.name_ + ":" + std::to_string(line) + ": " + what);
+            ok = false;
+        };
+        if (verb == "wait") {
+            const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), c.seconds);
+            if (ec != std::errc() || end != rest.data() + rest.size() || rest.empty() || c.seconds < 0)
+                bad("wait takes seconds, not \"" + rest + "\"");
+        } else if (verb == "press" || verb == "key" || verb == "shot") {
+            c.name = rest;
+            if (rest.empty()) bad(verb + " needs a name");
+        } else if (verb == "type") {
+            std::tie(c.name, c.text) = Split(rest);
+            if (c.name.empty()) bad("type needs an object name and a text");
+        } else if (verb == "log") {
+            c.text = rest;
+        } else {
+            bad("unknown command \"" + verb + "\"");
+        }
+        runner.commands_.push_back(std::move(c));
+    }
+    if (!ok) return std::nullopt;
+    return runner;
+}
+
+int ScriptRunner::currentLine() const {
+    if (next_ == 0) return 0;
+    return commands_[next_ - 1].line;
+}
+
+bool ScriptRunner::Fail(const Command& c, const std::string& what) {
+    Log::Error("script " + name_ + ":" + std::to_string(c.line) + ": " + what);
+    state_ = State::Failed;
+    return false;
+}
+
+bool ScriptRunner::Press(Scene& scene, const Command& c) {
+    std::string why;
+    GameObject* target = Resolve(scene, c.name, why);
+    if (!target) return Fail(c, "press " + c.name + ": " + why);
+    if (!ScriptHooks::press) return Fail(c, "press " + c.name + ": no UI layer is there to press it");
+    why = ScriptHooks::press(*target);
+    if (!why.empty()) return Fail(c, "press " + c.name + ": " + why);
+    return true;
+}
+
+bool ScriptRunner::Type(Scene& scene, const Command& c) {
+    std::string why;
+    GameObject* target = Resolve(scene, c.name, why);
+    if (!target) return Fail(c, "type " + c.name + ": " + why);
+    if (!ScriptHooks::type) return Fail(c, "type " + c.name + ": no UI layer is there to type into it");
+    why = ScriptHooks::type(*target, c.text);
+    if (!why.empty()) return Fail(c, "type " + c.name + ": " + why);
+    return true;
+}
+
+bool ScriptRunner::Shot(const Command& c) {
+    if (!ScriptHooks::shot) return Fail(c, "shot " + c.name + ": no renderer is there to take pictures");
+    std::filesystem::path file = c.name;
+    if (file.is_relative() && !outDir_.empty()) file = outDir_ / file;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const std::string why = ScriptHooks::shot(file);
+    if (!why.empty()) return Fail(c, "shot " + c.name + ": " + why);
+    return true;
+}
+
+ScriptRunner::State ScriptRunner::Advance(Scene& scene, bool frameFollows) {
+    if (state_ != State::Running) return state_;
+    if (waitUntil_ >= 0) {
+        if (Time::unscaledTimeAsDouble() + 1e-6 < waitUntil_) return state_;
+        waitUntil_ = -1;
+    }
+    while (next_ < commands_.size()) {
+        const Command& c = commands_[next_];
+        const bool needsFrames =
+            c.verb == "press" || c.verb == "type" || c.verb == "key" || (c.verb == "wait" && c.seconds > 0);
+        if (needsFrames && !frameFollows) return state_;
+        ++next_;
+        if (c.verb == "log") {
+            Log::Info(c.text);
+        } else if (c.verb == "shot") {
+            if (!Shot(c)) return state_;
+        } else if (c.verb == "wait") {
+            if (c.seconds > 0) {
+                waitUntil_ = Time::unscaledTimeAsDouble() + c.seconds;
+                return state_;
+            }
+        } else if (c.verb == "key") {
+            Input::Push(InputEvent::Key(c.name, true));
+            Input::Push(InputEvent::Key(c.name, false));
+            return state_;
+        } else if (c.verb == "press") {
+            Press(scene, c);
+            return state_;
+        } else if (c.verb == "type") {
+            Type(scene, c);
+            return state_;
+        }
+    }
+    state_ = State::Done;
+    return state_;
+}

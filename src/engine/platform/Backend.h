@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Scene;
+
+// What the main loop needs of a backend (window, input, audio device). The headless backend
+// is built in; the windowed one registers its factory with SetWindowedFactory.
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    // Opens what the backend needs; false (with a log line) when it cannot.
+    virtual bool Start() = 0;
+    // Before each frame: pushes input into engine::Input and reports pause and resume to the
+    // scene. False when the user closed the game.
+    virtual bool PumpEvents(Scene& scene) = 0;
+    // After each frame: present the picture, pace the frames.
+    virtual void EndFrame(Scene& /*scene*/) {}
+    virtual void Stop() {}
+
+    using Factory = std::function<std::unique_ptr<Backend>()>;
+    static void SetWindowedFactory(Factory factory) { windowed_ = std::move(factory); }
+    // nullptr when no windowed backend is built in.
+    static std::unique_ptr<Backend> MakeWindowed() { return windowed_ ? windowed_() : nullptr; }
+
+  private:
+    static inline Factory windowed_;
+};
+
+}  // namespace engine
