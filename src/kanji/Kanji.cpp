@@ -352,6 +352,26 @@ Kanji::Texts Kanji::GetKanjisCanConsistJykugo() const {
     return out;
 }
 
+const Kanji::Texts& Kanji::PartnersE() const {
+    if (!partnersE) {
+        Texts out;
+        for (const std::string& w : jyukugoE)
+            out.push_back(KanjiText::RemoveAll(w, chr));
+        partnersE = std::move(out);
+    }
+    return *partnersE;
+}
+
+const Kanji::Texts& Kanji::PartnersExcludingS() const {
+    if (!partnersExcludingS) {
+        Texts out;
+        for (const std::string& w : AllJyukugoExcludingS())
+            out.push_back(KanjiText::RemoveAll(w, chr));
+        partnersExcludingS = std::move(out);
+    }
+    return *partnersExcludingS;
+}
+
 std::optional<std::string> Kanji::CanConsistJyukugo(std::string_view chr2, bool includeNanOrHigh,
                                                     bool includeSecret) const {
     const std::string doubled = chr2 == chr ? chr + chr : std::string();

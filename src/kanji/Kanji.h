@@ -81,6 +81,10 @@ class Kanji {
     std::string GetHiddenJyukugoE() const;
     std::string GetHiddenJyukugoD(int jyukugoDId) const;
     Texts GetKanjisCanConsistJykugo() const;
+    // The E compounds, and the E, D, EH and DH compounds, each without this kanji's character;
+    // cached for the partner tests of the queries.
+    const Texts& PartnersE() const;
+    const Texts& PartnersExcludingS() const;
     // "compound,reading" of the first two-character compound of this kanji and chr2.
     std::optional<std::string> CanConsistJyukugo(std::string_view chr2, bool includeNanOrHigh,
                                                  bool includeSecret) const;
@@ -103,6 +107,8 @@ class Kanji {
     mutable std::optional<Texts> allJyukugo;
     mutable std::optional<Texts> allJyukugoExcludingS;
     mutable std::optional<Texts> allJyukuYomiExcludingS;
+    mutable std::optional<Texts> partnersE;
+    mutable std::optional<Texts> partnersExcludingS;
 
     const Texts* ListOfReading(int yomiId, int& position) const;
     std::string Stem(int k) const;

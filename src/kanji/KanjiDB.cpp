@@ -216,12 +216,6 @@ KanjiDB::KanjiList KanjiDB::Select(const KanjiCondition& kc) const {
 
     auto has = [](const std::optional<Texts>& list, std::string_view s) { return Contains(*list, s); };
     auto anyIn = [](const Texts& readings, const Texts& list) { return ShareAny(readings, list); };
-    auto partnerIn = [](const Kanji* k, const Texts& words, const Texts& list) {
-        for (const std::string& w : words)
-            if (Contains(list, KanjiText::RemoveAll(w, k->chr))) return true;
-        return false;
-    };
-
     KanjiList out;
     for (const Kanji* k : source) {
         const int onN = static_cast<int>(k->on.size());
@@ -254,8 +248,8 @@ KanjiDB::KanjiList KanjiDB::Select(const KanjiCondition& kc) const {
         if (kc.exceptOnKun && anyIn(k->AllOnKun(), *kc.exceptOnKun)) continue;
         if (kc.exceptBusyu && k->busyu == *kc.exceptBusyu) continue;
         if (kc.onKun && !anyIn(k->AllOnKun(), *kc.onKun)) continue;
-        if (kc.jyukugoEChr && !partnerIn(k, k->jyukugoE, *kc.jyukugoEChr)) continue;
-        if (kc.jyukugoChr && !partnerIn(k, k->AllJyukugoExcludingS(), *kc.jyukugoChr)) continue;
+        if (kc.jyukugoEChr && !ShareAny(k->PartnersE(), *kc.jyukugoEChr)) continue;
+        if (kc.jyukugoChr && !ShareAny(k->PartnersExcludingS(), *kc.jyukugoChr)) continue;
         if (kc.minSameOnKanji > 0) {
             std::set<const Kanji*> sharing;
             for (const std::string& o : k->on)
