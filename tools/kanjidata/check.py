@@ -178,7 +178,8 @@ def measure(rows, grades):
         need("hidden: a difficult reading", sum(1 for r in ks if r.nanon or r.nankun), 1)
         two = [r for r in ks if any(len(y) == 2 for y in r.on)]
         counts = collections.Counter(y for r in two for y in r.on)
-        need("memory: unique two-kana on reading", sum(1 for r in two if all(counts[y] == 1 for y in r.on)), 8)
+        unique = sum(1 for r in two if all(counts[y] == 1 for y in r.on))
+        need("memory: unique two-kana on reading", unique, 8)
         pool = [r for r in ks if r.on]
         need("grid: an on reading", len(pool), 79 if g == 1 else 150)
         need("flash: a reading", sum(1 for r in ks if r.on or r.kun), 7)
@@ -193,8 +194,8 @@ def measure(rows, grades):
         cnt = min(g + 4, 8)
         min_ed = cnt + 3 if g < 3 else cnt
         min_e = cnt - min(g - 1, 3)
-        need("fill-the-hole: subject", sum(1 for r in ks if len(r.E) >= min_e and len(r.E) + len(r.D) >= min_ed
-                                           and r.chr not in HOLE_EXCEPT), 4)
+        hole = [r for r in ks if len(r.E) >= min_e and len(r.E) + len(r.D) >= min_ed and r.chr not in HOLE_EXCEPT]
+        need("fill-the-hole: subject", len(hole), 4)
         results.append((g, len(ks), res))
     return results
 

@@ -28,8 +28,10 @@ def main():
             return 1
         differ = []
         for name in FILES:
-            with open(os.path.join(out, name), "rb") as a, open(os.path.join(generate.TEXT_DIR, name), "rb") as b:
-                if a.read() != b.read():
+            with open(os.path.join(out, name), "rb") as f:
+                made = f.read()
+            with open(os.path.join(generate.TEXT_DIR, name), "rb") as f:
+                if f.read() != made:
                     differ.append(name)
     if differ:
         print("committed files differ from the generator's output: %s (run make data)" % ", ".join(differ))

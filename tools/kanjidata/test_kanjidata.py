@@ -42,7 +42,8 @@ class SegmentTest(unittest.TestCase):
         cases = [
             ("学校", "がっこう", [(0, ("on", "ガク", "")), (1, ("on", "コウ", ""))]),
             ("一本", "いっぽん", [(0, ("on", "イチ", "")), (1, ("on", "ホン", ""))]),
-            ("三日月", "みかづき", [(0, ("kun", "み", "")), (1, ("kun", "か", "")), (2, ("kun", "つき", ""))]),
+            ("三日月", "みかづき",
+             [(0, ("kun", "み", "")), (1, ("kun", "か", "")), (2, ("kun", "つき", ""))]),
             ("人々", "ひとびと", [(0, ("kun", "ひと", "")), (1, ("kun", "ひと", ""))]),
         ]
         for head, reading, want in cases:
@@ -71,9 +72,10 @@ class SegmentTest(unittest.TestCase):
 
 class ParseReadingsTest(unittest.TestCase):
     def test_affixes_voiced_forms_and_resplit_words_collapse(self):
-        got = parse_kanjidic_readings(["キン", "-キン"], ["かね", "-がね", "おこな.う", "おこ.なう", "うわ-"])
-        self.assertEqual([r.key() for r in got],
-                         [("on", "キン", ""), ("kun", "かね", ""), ("kun", "おこな", "う"), ("kun", "うわ", "")])
+        got = parse_kanjidic_readings(["キン", "-キン"],
+                                      ["かね", "-がね", "おこな.う", "おこ.なう", "うわ-"])
+        want = [("on", "キン", ""), ("kun", "かね", ""), ("kun", "おこな", "う"), ("kun", "うわ", "")]
+        self.assertEqual([r.key() for r in got], want)
 
 
 class StemFormsTest(unittest.TestCase):
