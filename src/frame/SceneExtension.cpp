@@ -3,6 +3,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Text.h"
 #include "frame/Util.h"
 
 engine::GameObject* SceneExtension::FindChild(engine::GameObject* o, std::string_view name) {
@@ -61,6 +64,51 @@ void SceneExtension::CopyFrom(engine::RectTransform* rt, const engine::RectTrans
     rt->SetPosition(rtorg->position());
     rt->SetRotation(rtorg->rotation());
     rt->SetLocalScale(rtorg->localScale());
+}
+
+void SceneExtension::SetTextWithRuby(engine::Label* label, std::string_view text, float scale) {
+    if (!label) return;
+    label->SetText(text);
+    Util::AddRuby(label, scale);
+}
+
+void SceneExtension::AddRuby(engine::Label* label, float scale) {
+    Util::AddRuby(label, scale);
+}
+
+namespace {
+void SetScaleX(engine::Transform* t, float x) {
+    engine::Vector3 s = t->localScale();
+    s.x = x;
+    t->SetLocalScale(s);
+}
+}  // namespace
+
+void SceneExtension::SetPreferredWidth(engine::Text* text, float maxScaleX) {
+    if (!text) return;
+    const float preferred = text->preferredWidth();
+    const float width = text->rect()->rect().width;
+    SetScaleX(text->transform(), preferred > 0 ? std::min(width / preferred, maxScaleX) : maxScaleX);
+}
+
+float SceneExtension::SetPreferredWidth(engine::Label* label, float maxScaleX) {
+    if (!label) return -1;
+    const float preferred = label->preferredWidth();
+    if (!(preferred > 0)) return -1;
+    engine::RectTransform* rt = label->rect();
+    rt->ForceUpdate();
+    const float x = std::min(rt->rect().width / preferred, maxScaleX);
+    SetScaleX(label->transform(), x);
+    return x;
+}
+
+void SceneExtension::CopyFrom(engine::Label* t, const engine::Label* torg) {
+    if (!t || !torg) return;
+    t->SetStyle(torg->style());
+}
+
+void SceneExtension::SetAlpha(engine::Graphic* graphic, float alpha) {
+    if (graphic) graphic->SetAlpha(alpha);
 }
 
 engine::Routine SceneExtension::DelayMethod(engine::Component* /*component*/, float waitTime,

@@ -12,6 +12,12 @@
 #include "frame/Formatter.h"
 #include "frame/Utf16.h"
 
+namespace engine {
+class Graphic;
+class Label;
+class Text;
+}  // namespace engine
+
 // Extension helpers for scene objects, texts and sequences; each takes what it works on first.
 class SceneExtension {
   public:
@@ -64,6 +70,23 @@ class SceneExtension {
     // Copies anchors, pivot, offsets (upper-right, then lower-left), size delta, world position,
     // world rotation and local scale, in that order.
     static void CopyFrom(engine::RectTransform* rt, const engine::RectTransform* rtorg);
+
+    // Sets the label's text, then lays out its ruby (Util::AddRuby) at the given scale.
+    static void SetTextWithRuby(engine::Label* label, std::string_view text, float scale);
+    // Util::AddRuby on the label's current text.
+    static void AddRuby(engine::Label* label, float scale);
+
+    // Squeezes a text to its box: local x scale = min(box width / preferred width, maxScaleX),
+    // y and z kept; a preferred width of 0 gives maxScaleX.
+    static void SetPreferredWidth(engine::Text* text, float maxScaleX);
+    // The same for a rich-text label, returning the x scale; -1 and no change when the label's
+    // preferred width is not above 0.
+    static float SetPreferredWidth(engine::Label* label, float maxScaleX);
+    // Copies the text style (font, material, sizes and auto-size, colours and gradient, outline,
+    // spacings, alignment, wrapping, overflow, margins, touch flag); not the text or placement.
+    static void CopyFrom(engine::Label* t, const engine::Label* torg);
+    // The graphic's colour with that alpha.
+    static void SetAlpha(engine::Graphic* graphic, float alpha);
 
     // A routine that, started on one of the caller's components, waits waitTime seconds of
     // scaled game time and then runs the action once. The component is not used.

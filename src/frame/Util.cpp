@@ -7,8 +7,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "frame/Japanese.h"
 #include "frame/RomaTable.h"
+#include "frame/SceneExtension.h"
 #include "frame/Utf16.h"
 
 std::vector<ruby_data> Util::rubyDat;
@@ -153,6 +156,11 @@ engine::Rect Util::GetInnerRectByRatio(engine::Vector2 size, float leftRatio, fl
     return {size.x * leftRatio, size.y * topRatio, size.x * widthRatio, size.y * heightRatio};
 }
 
+engine::Vector3 Util::ScreenVec3() {
+    const engine::Vector2 size = engine::Canvas::screenSize();
+    return {size.x, size.y, 0};
+}
+
 engine::Vector2 Util::GetRectWH(const engine::RectTransform* rt) {
     if (!rt) return {};
     const engine::Rect r = rt->rect();
@@ -291,4 +299,77 @@ int Util::SkipRubyCtrlChr(std::string_view text, int index) {
         break;
     }
     return std::min(i, n);
+}
+
+namespace {
+// The reading label "_ruby<i>" of a label: found among the label's object and its descendants,
+// or made as its child with the label's text style.
+engine::Label* RubyLabel(engine::Label* label, int i) {
+    const std::string name = "_ruby" + std::to_string(i);
+    engine::GameObject* host = label->gameObject();
+    if (engine::GameObject* found = SceneExtension::FindChild(host, name)) {
+        if (engine::Label* l = found->GetComponent<engine::Label>()) return l;
+        return found->AddComponent<engine::Label>();
+    }
+    engine::GameObject* o = host->scene()->CreateObject(name, host);
+    o->EnsureRectTransform();
+    engine::Label* ruby = o->AddComponent<engine::Label>();
+    SceneExtension::CopyFrom(ruby, label);
+    ruby->SetAlignment(engine::TextAlignment::Bottom);
+    ruby->SetCharacterWidthAdjustment(100);
+    ruby->SetEnableAutoSizing(true);
+    ruby->SetEnableWordWrapping(false);
+    ruby->SetOverflowMode(engine::TextOverflow::Overflow);
+    return ruby;
+}
+}  // namespace
+
+void Util::AddRuby(engine::Label* label, float scale) {
+    if (!label) return;
+    engine::GameObject* host = label->gameObject();
+    for (int c = 0; c < host->childCount(); ++c) {
+        engine::GameObject* child = host->GetChild(c);
+        if (child->name().starts_with("_ruby")) child->SetActive(false);
+    }
+    if (label->text().empty()) return;
+
+    const std::string full = label->text();
+    const std::string tagFree = Utf16::ToUtf8(label->GetParsedText());
+    std::string body, kana;
+    GetRubyInfo(full, tagFree, body, kana, rubyDat);
+    label->SetText(body);
+    if (scale <= 0 || rubyDat.empty()) return;
+
+    label->ForceMeshUpdate();
+    const engine::TextInfo& info = label->textInfo();
+    const float fontSize = label->fontSize();
+    const float worldScaleY = host->transform()->lossyScale().y;
+    const float k = worldScaleY > 0 ? 0.025f / worldScaleY : 0.025f;
+    // Copied: making reading labels must not be mistaken for a later parse.
+    const std::vector<ruby_data> groups = rubyDat;
+    for (int i = 0; i < static_cast<int>(groups.size()); ++i) {
+        const ruby_data& g = groups[i];
+        if (g.num1 < 0 || g.num2 <= g.num1 || g.num2 > info.characterCount()) continue;
+        engine::Label* ruby = RubyLabel(label, i);
+        ruby->SetText(g.txt);
+        const engine::TextCharacter& f = info.characters[g.num1];
+        const engine::TextCharacter& e = info.characters[g.num2 - 1];
+        const float left = f.topLeft.x;
+        const float right = e.topRight.x;
+        const float top = std::max(f.topLeft.y, e.topRight.y);
+        const float bottom = std::min(f.bottomLeft.y, e.bottomRight.y);
+        const float t = 0.96f * top;
+
+        engine::RectTransform* rt = ruby->gameObject()->EnsureRectTransform();
+        rt->SetAnchorMin({0.5f, 0});
+        rt->SetAnchorMax({0.5f, 0});
+        rt->SetPivot({0.5f, 0});
+        rt->SetSizeDelta({(right - left) * 1.1f * scale, (t - bottom) * scale});
+        rt->SetLocalPosition({(left + right) * 0.5f, (1 - k) * t + k * bottom, 0});
+        rt->SetLocalScale({Utf16::Length(g.txt) == 1 ? 0.666f : 1.0f, 0.4f, 1});
+        rt->SetLocalRotation(engine::Quaternion::Identity());
+        ruby->SetFontSizeMin(0.1f * fontSize);
+        ruby->SetFontSizeMax(scale * fontSize);
+        ruby->gameObject()->SetActive(true);
+    }
 }

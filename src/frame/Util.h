@@ -10,6 +10,10 @@
 #include "frame/Formatter.h"
 #include "frame/ruby_data.h"
 
+namespace engine {
+class Label;
+}
+
 // Static helpers used across the game: number texts, small text operations, random draws,
 // colour and vector values, romaji conversion and ruby markup. Lengths and indexes of texts are
 // counted in 16-bit units.
@@ -79,6 +83,8 @@ class Util {
                                             float widthRatio, float heightRatio);
     // (width, height) of a layout rectangle.
     static engine::Vector2 GetRectWH(const engine::RectTransform* rt);
+    // (screen width, screen height, 0) in pixels.
+    static engine::Vector3 ScreenVec3();
     static engine::Vector3 Vec2ToVec3(engine::Vector2 v) { return {v.x, v.y, 0}; }
     static engine::Vector2 Vec3ToVec2(engine::Vector3 v) { return {v.x, v.y}; }
     static float HighEulerAngle(float degrees);  // below 0: + 360
@@ -103,6 +109,11 @@ class Util {
     static void GetRubyInfo(std::string_view full, std::string_view tagFree, std::string& body,
                             std::string& kanaOnly, std::vector<ruby_data>& list);
     static std::string GetRubyBody(std::string_view text);
+    // Replaces the label's text by its body and lays each reading over its base characters as
+    // a child label "_ruby<i>" (made on first need and reused; those not needed stay hidden).
+    // The scale is the readings' size relative to the label's font size; 0 or below shows none.
+    // The label's text must still hold its markup: a second call finds no groups.
+    static void AddRuby(engine::Label* label, float scale);
     static std::string GetRubyKanaOnly(std::string_view text);
     // The first index at or after `index` that is neither a kanji nor inside a group (its "]"
     // included); the text's length when there is none.

@@ -1,34 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "engine/io/Resources.h"
+#include "LangFixture.h"
 #include "frame/TextManager.h"
 #include "support/TestLog.h"
 
 namespace {
 
-// Points the resources at a temporary folder holding only Text/lang.
-class TextManagerTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        saved = engine::Resources::AssetsDir();
-        dir = std::filesystem::temp_directory_path() /
-              ("kq_lang_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir / "Resources" / "Text");
-        engine::Resources::SetAssetsDir(dir);
-    }
-    void TearDown() override {
-        engine::Resources::SetAssetsDir(saved);
-        std::filesystem::remove_all(dir);
-    }
-    void WriteTable(const std::string& content) {
-        std::ofstream(dir / "Resources" / "Text" / "lang.txt", std::ios::binary) << content;
-    }
-    std::filesystem::path saved, dir;
-};
+using TextManagerTest = LangFixture;
 
 TEST_F(TextManagerTest, LoadsTheColumnOfTheLanguage) {
     WriteTable("abc,X,Y\r\nnum,1^000,a\\nb\rkanji,漢字,Kanji,extra\n");
