@@ -3,6 +3,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
@@ -109,6 +111,80 @@ void SceneExtension::CopyFrom(engine::Label* t, const engine::Label* torg) {
 
 void SceneExtension::SetAlpha(engine::Graphic* graphic, float alpha) {
     if (graphic) graphic->SetAlpha(alpha);
+}
+
+void SceneExtension::ToAlpha(engine::CanvasGroup* cg, float alpha, float duration) {
+    if (!cg) return;
+    engine::Ref<engine::CanvasGroup> ref(cg);
+    engine::Tweens::To([ref] { return ref ? ref->alpha : 0.0f; },
+                       [ref](float a) {
+                           if (ref) ref->alpha = a;
+                       },
+                       alpha, duration)
+        .SetTarget(static_cast<const engine::Object*>(cg));
+}
+
+engine::ValueTween<float> SceneExtension::DoAlpha(engine::Text* txt, float endAlpha, float duration) {
+    if (!txt) return {};
+    engine::Ref<engine::Text> ref(txt);
+    return engine::Tweens::ToAlpha([ref] { return ref ? ref->color() : engine::Color::Clear(); },
+                                   [ref](engine::Color c) {
+                                       if (ref) ref->SetColor(c);
+                                   },
+                                   endAlpha, duration)
+        .SetTarget(static_cast<const engine::Object*>(txt));
+}
+
+namespace {
+// A fade of a label's colour alpha; the tween dies with the label's object.
+engine::ValueTween<float> FadeLabel(engine::Label* l, float alpha, float duration) {
+    engine::Ref<engine::Label> ref(l);
+    return engine::Tweens::ToAlpha([ref] { return ref ? ref->color() : engine::Color::Clear(); },
+                                   [ref](engine::Color c) {
+                                       if (ref) ref->SetColor(c);
+                                   },
+                                   alpha, duration)
+        .SetTarget(static_cast<const engine::Object*>(l->gameObject()));
+}
+}  // namespace
+
+void SceneExtension::Aura(engine::Label* t, engine::Vector3 scale, float duration, int cnt, float delay,
+                          float alpha, bool decay) {
+    if (!t) return;
+    engine::GameObject* self = t->gameObject();
+    engine::GameObject* parent = self->parent();
+    engine::Scene* scene = self->scene();
+    const std::string auraName = self->name() + "__aura";
+    const int siblings = parent ? parent->childCount() : scene->rootCount();
+    for (int i = siblings - 1; i >= 0; --i) {
+        engine::GameObject* s = parent ? parent->GetChild(i) : scene->GetRoot(i);
+        if (s->name() == auraName) engine::Destroy(s);
+    }
+    if (cnt <= 0) return;
+    for (int i = 0; i < cnt; ++i) {
+        engine::GameObject* o = scene->CreateObject(auraName, parent);
+        o->SetSiblingIndex(self->GetSiblingIndex());
+        engine::Label* copy = o->AddComponent<engine::Label>();
+        CopyFrom(o->EnsureRectTransform(), t->rect());
+        o->rectTransform()->SetPivot({0.5f, 0.5f});
+        copy->SetText(t->text());
+        CopyFrom(copy, t);
+
+        const float d = static_cast<float>(i) * delay;
+        const engine::Vector3 end = engine::Vector3::Scale(o->transform()->localScale(), scale);
+        engine::Ref<engine::GameObject> ref(o);
+        engine::Tweens::Scale(o->transform(), end, duration).SetDelay(d).OnComplete([ref] {
+            if (ref) engine::Destroy(ref.get());
+        });
+        const float a = decay ? alpha * (1 - static_cast<float>(i) / static_cast<float>(cnt)) : alpha;
+        engine::Ref<engine::Label> label(copy);
+        FadeLabel(copy, 0, 0).OnComplete([label, a, d, duration] {
+            if (!label) return;
+            FadeLabel(label.get(), a, 0).SetDelay(d).OnComplete([label, duration] {
+                if (label) FadeLabel(label.get(), 0, duration);
+            });
+        });
+    }
 }
 
 engine::Routine SceneExtension::DelayMethod(engine::Component* /*component*/, float waitTime,

@@ -9,10 +9,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/ValueTween.h"
 #include "frame/Formatter.h"
 #include "frame/Utf16.h"
 
 namespace engine {
+class CanvasGroup;
 class Graphic;
 class Label;
 class Text;
@@ -87,6 +89,22 @@ class SceneExtension {
     static void CopyFrom(engine::Label* t, const engine::Label* torg);
     // The graphic's colour with that alpha.
     static void SetAlpha(engine::Graphic* graphic, float alpha);
+
+    // Tweens the group's alpha from its current value over duration seconds (default ease).
+    static void ToAlpha(engine::CanvasGroup* cg, float alpha, float duration);
+    // Starts and returns a tween of the text colour's alpha to endAlpha over duration seconds.
+    static engine::ValueTween<float> DoAlpha(engine::Text* txt, float endAlpha, float duration);
+
+    // A glow: first destroys the label's earlier copies (siblings named its name + "__aura"),
+    // then makes cnt copies just behind it. Copy i shows after i * delay seconds at alpha
+    // (times 1 - i / cnt with decay), grows to scale times its size while fading out over
+    // duration, and is destroyed when its growth ends.
+    static void Aura(engine::Label* t, engine::Vector3 scale, float duration, int cnt, float delay,
+                     float alpha, bool decay);
+    static void Aura(engine::Label* t, float scale, float duration, int cnt, float delay, float alpha,
+                     bool decay) {
+        Aura(t, engine::Vector3(scale, scale, scale), duration, cnt, delay, alpha, decay);
+    }
 
     // A routine that, started on one of the caller's components, waits waitTime seconds of
     // scaled game time and then runs the action once. The component is not used.
