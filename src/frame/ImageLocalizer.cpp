@@ -4,8 +4,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "frame/TextManager.h"
+
+namespace {
+const bool registered = [] {
+    // Pictures are named by resource path ("Textures/title_en").
+    engine::TypeRegistry::Register<ImageLocalizer>("ImageLocalizer")
+        .Field("image", std::function<bool(ImageLocalizer&, const engine::FieldNode&, std::string&)>(
+                            [](ImageLocalizer& c, const engine::FieldNode& n, std::string& error) {
+                                std::vector<std::string> paths;
+                                if (!engine::DecodeField(n, paths, error)) return false;
+                                c.image.clear();
+                                for (std::string& p : paths)
+                                    c.image.push_back(engine::Sprite{std::move(p), {}, nullptr});
+                                return true;
+                            }));
+    return true;
+}();
+}  // namespace
 
 void ImageLocalizer::Awake() {
     imageComponent = GetComponent<engine::Image>();

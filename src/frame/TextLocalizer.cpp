@@ -2,13 +2,28 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/TypeRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
 #include "frame/Formatter.h"
 #include "frame/SceneExtension.h"
+#include "frame/TextKeyField.h"
 #include "frame/TextManager.h"
 
 namespace {
+const bool registered = [] {
+    engine::TypeRegistry::Register<TextLocalizer>("TextLocalizer")
+        .Field("key", &TextLocalizer::key)
+        .Field("additionalKey", &TextLocalizer::additionalKey)
+        .Field("values", &TextLocalizer::values)
+        .Field("text", &TextLocalizer::text)
+        .Field("autoAdjustScaleX", &TextLocalizer::autoAdjustScaleX)
+        .Field("setLF", &TextLocalizer::setLF)
+        .Field("rubySize", &TextLocalizer::rubySize)
+        .Operation("InitText", &TextLocalizer::InitText);
+    return true;
+}();
+
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
     size_t pos = 0;
     while ((pos = s.find(from, pos)) != std::string::npos) {

@@ -3,9 +3,11 @@
 #include "LangFixture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/io/SceneFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
+#include "frame/FontAssetSwitcher.h"
 #include "frame/ImageLocalizer.h"
 #include "frame/TextLocalizer.h"
 #include "frame/TextManager.h"
@@ -171,6 +173,43 @@ TEST_F(TextLocalizerTest, ImageFollowsTheLanguage) {
     loc->SetSprite();
     EXPECT_EQ(image->sprite().path, "Textures/title_ja");
     EXPECT_TRUE(TestLog::Contains("ImageLocalizer: no picture for ENGLISH on img"));
+}
+
+TEST_F(TextLocalizerTest, SceneFilesNameKeysByRow) {
+    const char* yaml =
+        "objects:\n"
+        "  - name: title\n"
+        "    components:\n"
+        "      - type: TextLocalizer\n"
+        "        key: score\n"
+        "        additionalKey: [seconds, 24]\n"
+        "        text: \"$0/$1\"\n"
+        "        rubySize: 0.5\n"
+        "      - type: ImageLocalizer\n"
+        "        image: [Textures/title_en]\n"
+        "      - type: FontAssetSwitcher\n"
+        "        kanjiSourceHanSerif: true\n";
+    const auto objects = engine::SceneFile::Load(scene, yaml, "test.yaml");
+    ASSERT_EQ(objects.size(), 1u);
+    TextLocalizer* loc = objects[0]->GetComponent<TextLocalizer>();
+    ASSERT_NE(loc, nullptr);
+    EXPECT_EQ(loc->key, TextKey::score);
+    EXPECT_EQ(loc->additionalKey, (std::vector<TextKey>{TextKey::seconds, TextKey::score}));
+    EXPECT_FLOAT_EQ(loc->rubySize, 0.5f);
+    engine::Text* label = objects[0]->AddComponent<engine::Text>();
+    loc->InitText();
+    EXPECT_EQ(label->text(), "得点/秒");
+    ASSERT_EQ(objects[0]->GetComponent<ImageLocalizer>()->image.size(), 1u);
+    EXPECT_EQ(objects[0]->GetComponent<ImageLocalizer>()->image[0].path, "Textures/title_en");
+    EXPECT_TRUE(objects[0]->GetComponent<FontAssetSwitcher>()->kanjiSourceHanSerif);
+
+    TestLog::Expect("no text key");
+    engine::SceneFile::Load(scene,
+                            "objects:\n  - name: bad\n    components:\n      - type: TextLocalizer\n"
+                            "        key: no_such_key\n",
+                            "bad.yaml");
+    EXPECT_TRUE(TestLog::Contains("bad.yaml:5"));
+    EXPECT_TRUE(TestLog::Contains("no text key \"no_such_key\""));
 }
 
 }  // namespace
