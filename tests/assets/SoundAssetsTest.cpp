@@ -89,6 +89,7 @@ const SoundKey EFFECTS[] = {
 };
 
 constexpr int RATE = 44100;
+constexpr int MUSIC_FILE_RATE = 22050;  // the rate the music is encoded at
 
 std::string PathOf(const char* resource) {
     const auto file = engine::Resources::Find(std::string("Sounds/") + resource, {".ogg", ".wav"});
@@ -116,16 +117,17 @@ struct Pcm {
 class SoundAssets : public testing::Test {
   protected:
     // Per test, not per suite: a suite set-up failure would only mark the tests skipped.
-    void SetUp() override {
+    void SetUp() override { Open(RATE); }
+    void Open(int rate) {
         // No sound card on CI: decode through the dummy driver unless the caller chose one.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         Mix_Init(MIX_INIT_OGG);
-        ASSERT_EQ(Mix_OpenAudio(RATE, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+        ASSERT_EQ(Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
         int freq = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&freq, &format, &channels);
-        ASSERT_EQ(freq, RATE);
+        ASSERT_EQ(freq, rate);
         ASSERT_EQ(format, AUDIO_S16SYS);
         ASSERT_EQ(channels, 1);
     }
@@ -172,17 +174,30 @@ TEST_F(SoundAssets, EveryEffectKeyLoadsAsAShortClip) {
 }
 
 // Looping music must not click where the end meets the start: the jump from the last sample to
-// the first is no larger than the track's ordinary sample-to-sample movement.
+// the first is no larger than the track's ordinary movement from one sample to the next (its
+// 99th percentile), and the sound goes on at the same loudness across the join. Decoded at the
+// file's own rate: converting a lone clip pads its ends with silence, which playback never does.
 TEST_F(SoundAssets, MusicJoinsSeamlesslyAtTheLoopPoint) {
+    TearDown();
+    Open(MUSIC_FILE_RATE);
     for (const SoundKey& m : MUSIC) {
         SCOPED_TRACE(m.key);
         const Pcm pcm = Decode(m.resource);
-        ASSERT_GT(pcm.samples.size(), 1000u);
-        int maxStep = 0;
-        for (size_t i = 1; i < pcm.samples.size(); ++i)
-            maxStep = std::max(maxStep, std::abs(pcm.samples[i] - pcm.samples[i - 1]));
-        const int seam = std::abs(pcm.samples.front() - pcm.samples.back());
-        EXPECT_LE(seam, maxStep);
+        const auto& s = pcm.samples;
+        ASSERT_GT(s.size(), size_t(MUSIC_FILE_RATE));
+        std::vector<int> steps;
+        steps.reserve(s.size());
+        for (size_t i = 1; i < s.size(); ++i)
+            steps.push_back(std::abs(s[i] - s[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
+        const int ordinaryStep = steps[steps.size() * 99 / 100];
+        EXPECT_LE(std::abs(s.front() - s.back()), ordinaryStep);
+
+        const size_t window = MUSIC_FILE_RATE / 20;
+        const Pcm head{{s.begin(), s.begin() + window}};
+        const Pcm tail{{s.end() - window, s.end()}};
+        EXPECT_GT(head.Rms(), pcm.Rms() * 0.1) << "the loop starts from silence";
+        EXPECT_GT(tail.Rms(), pcm.Rms() * 0.1) << "the loop fades out before its end";
     }
 }
 

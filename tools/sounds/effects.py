@@ -97,22 +97,23 @@ def pi():
 
 
 def clear5():
+    # The right-answer "ping-pong": a high chime falling a major third.
     out = []
-    at(out, 0.0, chord("bell", [88, 95], 0.3), 1.0)
-    at(out, 0.16, chord("bell", [84, 91], 0.7), 1.0)
+    at(out, 0.0, chord("chime", [88, 95], 0.3), 1.0)
+    at(out, 0.16, chord("chime", [84, 91], 0.7), 1.0)
     return synth.reverb(out, SR, 0.2, 0.8)
 
 
 def collect_short():
-    out = chord("bell", [91, 98], 0.15)
+    out = chord("chime", [91, 98], 0.15)
     at(out, 0.0, inst("glock", 103, 0.1, 0.6), 0.4)
     return synth.fade_out(out, 0.15, SR)[: n_of(0.55)]
 
 
 def clear7():
     rng = rng_for("clear7")
-    out = arpeggio("bell", [84, 88, 91, 96], 0.07, 0.25)
-    at(out, 0.3, chord("bell", [84, 88, 91, 96, 100], 1.0), 1.0)
+    out = arpeggio("chime", [84, 88, 91, 96], 0.07, 0.25)
+    at(out, 0.3, chord("chime", [84, 88, 91, 96, 100], 1.0), 1.0)
     at(out, 0.3, chord("glock", [96, 103], 0.8), 0.5)
     at(out, 0.25, sparkle(rng, 18, 1.1, 100, 112), 0.9)
     return synth.reverb(out, SR, 0.3)

@@ -307,6 +307,7 @@ INSTRUMENTS = {
     "marimba": ("fm", dict(ratio=4.0, index=1.2, index_decay=0.03, decay=0.22)),
     "bell": ("fm", dict(ratio=3.5, index=2.0, index_decay=0.4, decay=0.9)),
     "glock": ("fm", dict(ratio=5.0, index=1.0, index_decay=0.2, decay=0.6)),
+    "chime": ("fm", dict(ratio=2.0, index=1.1, index_decay=0.25, decay=0.45)),
     "epiano": ("fm", dict(ratio=1.0, index=1.5, index_decay=0.35, decay=0.8)),
     "pluck": ("karplus", dict(damping=0.993, bright=0.35)),
     "harp": ("karplus", dict(damping=0.998, bright=0.5)),
