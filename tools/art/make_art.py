@@ -64,9 +64,30 @@ def sheet(path, src_dir):
         for n, f in other:
             labelled += ["-label", n, f]
         subprocess.run(["montage", *common, *labelled, "-tile", "8x", "-geometry", "128x128+8+8", art], check=True)
-        subprocess.run(["convert", "-background", "#5E6B80", big, small, art, "-gravity", "center", "-append", path],
-                       check=True)
+        panels = os.path.join(tmp, "panels.png")
+        mock_panels(panels, src_dir, tmp)
+        subprocess.run(["convert", "-background", "#5E6B80", big, small, panels, art, "-gravity", "center",
+                        "-append", path], check=True)
     print("sheet: " + path)
+
+
+def mock_panels(path, src_dir, tmp):
+    """Each opponent as the game shows it: in the corner panel's frame (122 px), and behind an
+    opponent button of the menu at alpha 0.45."""
+    tiles = []
+    frame = os.path.join(src_dir, "FaceDeco/face_frame.png")
+    button = os.path.join(src_dir, "UI/btn_answer.png")
+    for name in faces.OPPONENTS:
+        face = os.path.join(src_dir, "Face/" + name + ".png")
+        corner = os.path.join(tmp, "corner_" + name + ".png")
+        subprocess.run(["convert", frame, "-resize", "122x122", "(", face, "-resize", "112x112", ")", "-gravity",
+                        "center", "-composite", corner], check=True)
+        menu = os.path.join(tmp, "menu_" + name + ".png")
+        subprocess.run(["convert", button, "-resize", "256x80", "(", face, "-resize", "72x72", "-channel", "A",
+                        "-evaluate", "multiply", "0.45", "+channel", ")", "-gravity", "east", "-geometry", "+14+0",
+                        "-composite", menu], check=True)
+        tiles += [corner, menu]
+    subprocess.run(["montage", "-background", "#5E6B80", *tiles, "-tile", "10x", "-geometry", "+8+8", path], check=True)
 
 
 def all_files(d):
