@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "engine/io/Resources.h"
 
@@ -14,14 +17,16 @@ class LangFixture : public testing::Test {
     void SetUp() override {
         saved = engine::Resources::AssetsDir();
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        // Per process: other checkouts on this machine run the same tests at the same time.
         dir = std::filesystem::temp_directory_path() /
-              ("kq_lang_" + std::string(info->test_suite_name()) + "_" + info->name());
+              ("kq_lang_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
         std::filesystem::create_directories(dir / "Resources" / "Text");
         engine::Resources::SetAssetsDir(dir);
     }
     void TearDown() override {
         engine::Resources::SetAssetsDir(saved);
-        std::filesystem::remove_all(dir);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
     }
     void WriteTable(const std::string& content) {
         std::ofstream(dir / "Resources" / "Text" / "lang.txt", std::ios::binary) << content;
