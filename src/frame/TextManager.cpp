@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/platform/Platform.h"
 #include "frame/Utf16.h"
 
 std::unordered_map<std::string, std::string> TextManager::sDictionary;
@@ -12,15 +13,6 @@ std::unordered_set<std::string> TextManager::reportedMissing;
 LANGUAGE TextManager::language = LANGUAGE::JAPANESE;
 
 namespace {
-
-// The device language from the usual locale variables; Japanese when the first one set says "ja".
-bool SystemLanguageIsJapanese() {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return std::string_view(v).substr(0, 2) == "ja";
-    }
-    return false;
-}
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -73,7 +65,7 @@ std::string_view TextManager::LanguageName(LANGUAGE lang) {
 }
 
 void TextManager::Init() {
-    Init(SystemLanguageIsJapanese() ? LANGUAGE::JAPANESE : LANGUAGE::ENGLISH);
+    Init(engine::Platform::language() == "ja" ? LANGUAGE::JAPANESE : LANGUAGE::ENGLISH);
 }
 
 void TextManager::Init(LANGUAGE lang) {

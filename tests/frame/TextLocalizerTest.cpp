@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
+#include "frame/FontAssetSwitcher.h"
 #include "frame/ImageLocalizer.h"
 #include "frame/TextLocalizer.h"
 #include "frame/TextManager.h"
@@ -185,7 +186,9 @@ TEST_F(TextLocalizerTest, SceneFilesNameKeysByRow) {
         "        text: \"$0/$1\"\n"
         "        rubySize: 0.5\n"
         "      - type: ImageLocalizer\n"
-        "        image: [Textures/title_en]\n";
+        "        image: [Textures/title_en]\n"
+        "      - type: FontAssetSwitcher\n"
+        "        kanjiSourceHanSerif: true\n";
     const auto objects = engine::SceneFile::Load(scene, yaml, "test.yaml");
     ASSERT_EQ(objects.size(), 1u);
     TextLocalizer* loc = objects[0]->GetComponent<TextLocalizer>();
@@ -198,6 +201,8 @@ TEST_F(TextLocalizerTest, SceneFilesNameKeysByRow) {
     EXPECT_EQ(label->text(), "得点/秒");
     ASSERT_EQ(objects[0]->GetComponent<ImageLocalizer>()->image.size(), 1u);
     EXPECT_EQ(objects[0]->GetComponent<ImageLocalizer>()->image[0].path, "Textures/title_en");
+    ASSERT_NE(objects[0]->GetComponent<FontAssetSwitcher>(), nullptr);
+    EXPECT_TRUE(objects[0]->GetComponent<FontAssetSwitcher>()->kanjiSourceHanSerif);
 
     TestLog::Expect("no text key");
     engine::SceneFile::Load(scene,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LangFixture.h"
+#include "engine/platform/Platform.h"
 #include "frame/TextManager.h"
 #include "support/TestLog.h"
 
@@ -72,18 +73,15 @@ TEST_F(TextManagerTest, ToggleTwiceReturnsToTheFirstLanguage) {
 
 TEST_F(TextManagerTest, LanguageOfTheDevice) {
     WriteTable("abc,X,Y\n");
-    const char* old = std::getenv("LANGUAGE");
-    const std::string keep = old ? old : "";
-    setenv("LANGUAGE", "ja_JP.UTF-8", 1);
+    const std::string device = engine::Platform::language();
+    engine::Platform::SetLanguage("ja");
     TextManager::Init();
     EXPECT_TRUE(TextManager::IsJp());
-    setenv("LANGUAGE", "en_US", 1);
+    engine::Platform::SetLanguage("fr");
     TextManager::Init();
     EXPECT_FALSE(TextManager::IsJp());
-    if (old)
-        setenv("LANGUAGE", keep.c_str(), 1);
-    else
-        unsetenv("LANGUAGE");
+    EXPECT_EQ(TextManager::Get("abc"), "Y");
+    engine::Platform::SetLanguage(device);
 }
 
 TEST(TextManagerText, SetLF) {
