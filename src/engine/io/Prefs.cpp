@@ -133,7 +133,7 @@ bool DecodeLine(std::string_view line, std::string& key, Value& value) {
     const size_t t1 = line.find('\t');
     const size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
     if (t1 != 1 || t2 == std::string_view::npos) return false;
-    if (!Unescape(line.substr(2, t2 - 2), key) || key.empty()) return false;
+    if (!Unescape(line.substr(2, t2 - 2), key)) return false;
     const std::string_view text = line.substr(t2 + 1);
     switch (line[0]) {
         case 'i': {
@@ -191,8 +191,11 @@ void MoveAside(const std::filesystem::path& file) {
             .count();
     std::filesystem::path aside;
     for (int n = 0;; ++n) {
-        aside = file.parent_path() /
-                ("settings.damaged-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "") + ".txt");
+        std::string name = "settings.damaged-";
+        name += std::to_string(stamp);
+        if (n > 0) name.append("-").append(std::to_string(n));
+        name += ".txt";
+        aside = file.parent_path() / name;
         if (!std::filesystem::exists(aside)) break;
     }
     std::error_code ec;

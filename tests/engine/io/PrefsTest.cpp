@@ -42,6 +42,7 @@ TEST_F(PrefsStore, RoundTripOfEveryTypeThroughTheFile) {
     Prefs::SetBool("sound", true);
     Prefs::SetString("name\twith\ttabs", "line one\nline two \\ end");
     Prefs::SetString("empty", "");
+    Prefs::SetInt("", -5);  // an empty key must not make the file unreadable
     ASSERT_TRUE(Prefs::Flush());
     Prefs::Close();
 
@@ -52,6 +53,7 @@ TEST_F(PrefsStore, RoundTripOfEveryTypeThroughTheFile) {
     EXPECT_TRUE(Prefs::GetBool("sound"));
     EXPECT_EQ(Prefs::GetString("name\twith\ttabs"), "line one\nline two \\ end");
     EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_EQ(Prefs::GetInt(""), -5);
     // Defaults for missing keys and for keys of another type.
     EXPECT_EQ(Prefs::GetInt("missing", 7), 7);
     EXPECT_EQ(Prefs::GetInt("volume", -1), -1);
