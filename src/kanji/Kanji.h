@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kanji/JyukugoType.h"
 #include "kanji/KanjiProp.h"
 
 // The record of one kanji of the knowledge base. The reader fills the fields; records do not change

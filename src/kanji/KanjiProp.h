@@ -14,6 +14,3 @@ enum class KanjiProp {
     Jyukugo = 9,
     JyukugoYomi = 10,
 };
-
-// One of the compound lists of a kanji.
-enum class JyukugoType { None = 0, E = 1, D = 2, EH = 3, DH = 4, S = 5 };

@@ -3,18 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "kanji/ChoiceType.h"
 #include "kanji/KanjiCondition.h"
 #include "kanji/KanjiProp.h"
 #include "kanji/KanjiSub.h"
 #include "kanji/LevelKanji.h"
 #include "kanji/Question.h"
-
-// How a kanji question makes its wrong choices.
-enum class ChoiceType {
-    Unique = 0,     // KanjiSub::UniqueWrongChoices: none of them can also be right
-    NotUnique = 1,  // KanjiSub::WrongChoices: a wrong choice may appear twice
-    Custom = 2,     // every choice left empty; the quiz mode fills them
-};
 
 // The question of the kanji editions: the right choice from the first subject, the wrong ones
 // from its wrong-choice makers under a copy of the mode's choice query.

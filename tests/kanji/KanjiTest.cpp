@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "kanji/Kanji.h"
 #include "kanji/KanjiRows.h"
+#include "kanji/LangFixture.h"
 #include "support/TestLog.h"
 
 namespace {
@@ -230,6 +231,20 @@ TEST_F(KanjiTest, RarityAndRadical) {
     EXPECT_EQ(k.BusyuName(), "さんずい");
     k.busyu = "亻";
     EXPECT_EQ(k.BusyuName(), "亻");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KanjiPropName, NamesTheKindsOfReading) {
+    LangFixture lang("onyomi,音読み,On\nkunyomi,訓読み,Kun\nyomi,読み,Reading\njyukugo,熟語,Compound\n");
+    EXPECT_EQ(Kanji::GetPropName(KanjiProp::On), "音読み");
+    EXPECT_EQ(Kanji::GetPropName(KanjiProp::Kun), "訓読み");
+    EXPECT_EQ(Kanji::GetPropName(KanjiProp::OnKun), "読み");
+    EXPECT_EQ(Kanji::GetPropName(KanjiProp::Jyukugo), "熟語");
+    EXPECT_EQ(Kanji::GetPropName(KanjiProp::Chr), "");
+    EXPECT_EQ(Kanji::GetPropName(KanjiProp::KunOkuri), "");
 }
 
 }  // namespace
