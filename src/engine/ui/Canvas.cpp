@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void Canvas::SetScreenSize(Vector2 pixels) {
 }
 
 void Canvas::Awake() {
+    UiTypes::Register();
     PointerInput::Install();
     gameObject()->EnsureRectTransform();
 }

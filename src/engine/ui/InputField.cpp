@@ -124,6 +124,12 @@ void InputField::OnKey(std::string_view key) {
     }
 }
 
+void InputField::Awake() {
+    Selectable::Awake();
+    if (!textComponentName.empty()) textLabel = Ref<Label>(FindNamed<Label>(textComponentName));
+    if (!placeholderName.empty()) placeholderGraphic = Ref<Graphic>(FindNamed<Graphic>(placeholderName));
+}
+
 void InputField::OnEnable() {
     Selectable::OnEnable();
     Refresh();

@@ -31,6 +31,9 @@ class InputField : public Selectable, public IPointerClickHandler, public IKeybo
     void SetText(std::string_view utf8);
     void SetTextWithoutNotify(std::string_view utf8);
 
+    std::string textComponentName;  // scene files: the objects of the text and placeholder
+    std::string placeholderName;
+
     Label* textComponent() const { return textLabel.get(); }
     void SetTextComponent(Label* label);
     Graphic* placeholder() const { return placeholderGraphic.get(); }
@@ -54,6 +57,7 @@ class InputField : public Selectable, public IPointerClickHandler, public IKeybo
     void OnKey(std::string_view key) override;
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

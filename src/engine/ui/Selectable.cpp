@@ -16,6 +16,10 @@ bool Selectable::IsInteractable() const {
     return interactableValue && CanvasGroup::AllowsInteraction(gameObject());
 }
 
+void Selectable::Awake() {
+    if (!targetGraphicName.empty()) SetTargetGraphic(FindNamed<Graphic>(targetGraphicName));
+}
+
 Graphic* Selectable::targetGraphic() const {
     if (targetSet) return target.get();
     return GetComponent<Graphic>();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerInput.h"
@@ -30,6 +33,10 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     bool IsInteractable() const;
     bool IsPressed() const { return pressedPointers > 0; }
 
+    // Scene files name child objects; resolved when the control wakes (the object itself
+    // first, then its descendants, hidden ones included).
+    std::string targetGraphicName;
+
     Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* g) { target = Ref<Graphic>(g), targetSet = true; }
 
@@ -37,7 +44,10 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     void OnPointerUp(PointerEventData& data) override;
 
   protected:
+    void Awake() override;
     void OnEnable() override { UpdateLook(); }
+    template <class T>
+    T* FindNamed(const std::string& name) const;
     void OnDisable() override;
     void Update() override { UpdateLook(); }
     void UpdateLook();
@@ -50,5 +60,12 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     Ref<Graphic> target;
     bool targetSet = false;
 };
+
+template <class T>
+T* Selectable::FindNamed(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    GameObject* o = gameObject()->Find(name);
+    return o ? o->GetComponent<T>() : nullptr;
+}
 
 }  // namespace engine

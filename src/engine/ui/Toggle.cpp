@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void Toggle::Awake() {
+    Selectable::Awake();
+    if (!graphicName.empty()) SetGraphic(FindNamed<Graphic>(graphicName));
+}
+
 void Toggle::SetIsOn(bool value) {
     if (value == on) return;
     on = value;

@@ -16,10 +16,15 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
 
+    std::string graphicName;  // scene files: the check mark's object
+
     Graphic* graphic() const { return check.get(); }
     void SetGraphic(Graphic* g);
 
     void OnPointerClick(PointerEventData& data) override;
+
+  protected:
+    void Awake() override;
 
   private:
     void ShowCheck();
