@@ -104,3 +104,39 @@ TEST_F(AuraTest, AlphaTweens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PreferredWidth, SqueezesToTheBoxUpToTheLimit) {
+    engine::Scene scene;
+    GameObject* o = scene.CreateObject("label");
+    o->EnsureRectTransform();
+    Label* label = o->AddComponent<Label>();
+    label->SetText("漢字の読み");
+    label->SetEnableWordWrapping(false);
+    const float preferred = label->preferredWidth();
+    ASSERT_GT(preferred, 0);
+    o->transform()->SetLocalScale({1, 2, 3});
+    const struct {
+        float boxWidth, maxScaleX, expected;
+    } cases[] = {
+        {preferred / 2, 1, 0.5f}, {preferred * 4, 1, 1}, {preferred * 4, 3, 3}, {preferred, 0.8f, 0.8f}};
+    for (const auto& c : cases) {
+        o->rectTransform()->SetSizeDelta({c.boxWidth, 100});
+        EXPECT_FLOAT_EQ(SceneExtension::SetPreferredWidth(label, c.maxScaleX), c.expected);
+        EXPECT_EQ(o->transform()->localScale(), engine::Vector3(c.expected, 2, 3));
+    }
+    label->SetText("");
+    EXPECT_EQ(SceneExtension::SetPreferredWidth(label, 1), -1);
+    EXPECT_FLOAT_EQ(o->transform()->localScale().x, 0.8f);
+
+    engine::Text* plain = scene.CreateObject("plain")->AddComponent<engine::Text>();
+    plain->rect()->SetSizeDelta({100, 20});
+    SceneExtension::SetPreferredWidth(plain, 0.7f);  // nothing to lay out: the limit
+    EXPECT_FLOAT_EQ(plain->transform()->localScale().x, 0.7f);
+    plain->SetText("abcdefghijklmnopqrstuvwxyz");
+    SceneExtension::SetPreferredWidth(plain, 1);
+    EXPECT_NEAR(plain->transform()->localScale().x, 100 / plain->preferredWidth(), 1e-5);
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "frame/TransformMemory.h"
 #include "frame/TransformMemoryExtension.h"
 #include "support/TestLog.h"
@@ -96,6 +98,27 @@ TEST_F(TransformMemoryTest, NeverRememberedIsReportedAndLeftAlone) {
     EXPECT_FALSE(v.init);
     EXPECT_EQ(v.localPosition, Vector3(3, 3, 3));
     EXPECT_TRUE(TestLog::Contains("TransformMemory: a/b was never remembered"));
+}
+
+TEST_F(TransformMemoryTest, ResetUndoesTweensExactly) {
+    engine::Time::Reset();
+    engine::Time::SetFrameStep(0.1f);
+    Pose(b, {1.25f, -3.5f, 0}, 17, {0.75f, 0.75f, 1});
+    const TransformValue start{b->transform()->localPosition(), b->transform()->localRotation(),
+                               b->transform()->localScale(), true};
+    TransformMemory::Set(b);
+    engine::Tweens::LocalMove(b->transform(), {40, 30, 0}, 0.35f);
+    engine::Tweens::LocalRotate(b->transform(), {0, 0, 300}, 0.35f);
+    engine::Tweens::Scale(b->transform(), 2.5f, 0.35f);
+    for (int i = 0; i < 5; ++i)
+        scene.RunFrame();
+    EXPECT_NE(b->transform()->localPosition(), start.localPosition);
+    TransformMemory::Reset(b);
+    EXPECT_EQ(b->transform()->localPosition(), start.localPosition);
+    EXPECT_EQ(b->transform()->localRotation(), start.localRotation);
+    EXPECT_EQ(b->transform()->localScale(), start.localscale);
+    engine::Tweens::Clear();
+    engine::Time::Reset();
 }
 
 }  // namespace
