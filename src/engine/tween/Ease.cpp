@@ -61,7 +61,7 @@ struct ElasticShape {
 };
 
 float FlashCurve(Ease ease, float t, float count, float period) {
-    const int n = std::isnan(count) ? 1 : std::max(1, static_cast<int>(std::lround(count)));
+    const int n = std::isnan(count) ? 1 : static_cast<int>(std::lround(std::clamp(count, 1.0f, 1e6f)));
     const float p = std::clamp(period, -1.0f, 1.0f);
     const float x = t * static_cast<float>(n);
     const int k = std::min(static_cast<int>(x), n - 1);  // half-wave index

@@ -54,7 +54,7 @@ Sequence& Sequence::Insert(float atTime, const TweenHandle& tween) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     if (SequenceCore* sequence = Buildable(Core(), "AppendInterval"))
-        sequence->duration += std::max(seconds, 0.0f);
+        sequence->duration += TweenCore::NonNegative(seconds);
     return *this;
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 // (loops, delay, callbacks, control and target matching apply to the whole). Build it before
 // its first update; a tween given to it leaves the update list and is played by the sequence.
 // Times are seconds from the start of the sequence (after its own delay). A nested tween's
-// delay and loops count as part of its length; its time-scale setting and pause are unused.
+// delay and loops count as part of its length, as set when it is placed: set its options
+// first. Its time-scale setting and pause are unused.
 class Sequence : public TweenOptions<Sequence> {
   public:
     Sequence() = default;

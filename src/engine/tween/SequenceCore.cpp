@@ -18,7 +18,7 @@ void SequenceCore::Insert(Item item) {
 }
 
 void SequenceCore::Add(float start, std::unique_ptr<TweenCore> tween) {
-    start = std::max(start, 0.0f);
+    start = NonNegative(start);
     duration = std::max(duration, start + tween->Span());
     lastTweenStart = start;
     tween->parent = this;
@@ -30,7 +30,7 @@ void SequenceCore::Add(float start, std::unique_ptr<TweenCore> tween) {
 
 void SequenceCore::AddCallback(float at, std::function<void()> callback) {
     Item item;
-    item.start = std::max(at, 0.0f);
+    item.start = NonNegative(at);
     item.callback = std::move(callback);
     duration = std::max(duration, item.start);
     Insert(std::move(item));
@@ -43,7 +43,7 @@ bool SequenceCore::TargetGone() const {
     return false;
 }
 
-bool SequenceCore::Matches(const void* t) const {
+bool SequenceCore::Matches(const TweenTarget& t) const {
     if (TweenCore::Matches(t)) return true;
     for (const Item& item : items_)
         if (item.tween && item.tween->Matches(t)) return true;

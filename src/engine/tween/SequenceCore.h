@@ -34,7 +34,7 @@ class SequenceCore final : public TweenCore {
     void Rewind() override;
     void GotoEnd() override;
     bool TargetGone() const override;
-    bool Matches(const void* t) const override;
+    bool Matches(const TweenTarget& t) const override;
 
     template <class F>
     void ForEachNested(F&& f) const {

@@ -37,7 +37,9 @@ Vector3 RandomDirection(Vector3 mask) {
 }  // namespace
 
 void ShakeCurve::Begin(float duration) {
-    const int runs = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
+    // Bounded, so that a wild vibrato cannot eat the memory.
+    const float wanted = vibrato * duration;
+    const int runs = std::isfinite(wanted) ? static_cast<int>(std::lround(Clamp(wanted, 2, 100000))) : 2;
     const float maxTurn = Clamp(randomness, 0, 180) * DEG2RAD;
     points_.assign(static_cast<size_t>(runs) + 1, Vector3{});
     Vector3 dir = RandomDirection(strength);

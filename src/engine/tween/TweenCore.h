@@ -8,6 +8,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
+#include "engine/tween/TweenTarget.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ class TweenCore {
     static constexpr float END_SNAP = 1e-5f;
 
     virtual ~TweenCore() = default;
+
+    // Times below 0 (and NaN) count as 0.
+    static float NonNegative(float seconds) { return seconds > 0 ? seconds : 0; }
 
     // Settings, written by the handles before (or while) the tween runs.
     float delay = 0;
@@ -73,8 +77,10 @@ class TweenCore {
     virtual void GotoEnd();
     // The target, or that of any nested tween, is destroyed.
     virtual bool TargetGone() const { return targetAlive && !*targetAlive; }
-    // This tween, or any nested tween, has `t` as its target or target object.
-    virtual bool Matches(const void* t) const { return t && (target == t || targetObject == t); }
+    // This tween, or any nested tween, is on the target (see TweenTarget).
+    virtual bool Matches(const TweenTarget& t) const {
+        return (t.pointer() && target == t.pointer()) || (t.sceneObject() && targetObject == t.sceneObject());
+    }
 
     // Runs on a finished tween before onComplete (the action of a delayed call).
     virtual void OnReachEnd() {}

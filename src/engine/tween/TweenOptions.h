@@ -21,7 +21,7 @@ class TweenOptions : public TweenHandle {
 
     // Seconds before the first loop starts (negative counts as 0).
     Self& SetDelay(float seconds) {
-        if (TweenCore* c = Core()) c->delay = std::max(seconds, 0.0f);
+        if (TweenCore* c = Core()) c->delay = TweenCore::NonNegative(seconds);
         return self();
     }
     // The curve, with the overshoot and period that some curves take (see Easing::Evaluate).

@@ -99,7 +99,7 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
             continue;
         }
         if (core->paused) continue;
-        const float delta = std::max(core->ignoreTimeScale ? unscaledDeltaTime : deltaTime, 0.0f);
+        const float delta = TweenCore::NonNegative(core->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
         core->Goto(std::max(core->position, 0.0f) + delta, false);
         if (!core->alive) continue;
         if (core->TargetGone())

@@ -6,7 +6,7 @@
 namespace engine {
 
 TweenRef Tweens::Add(std::unique_ptr<TweenCore> core, float duration) {
-    core->duration = duration > 0 ? duration : 0;  // also NaN
+    core->duration = TweenCore::NonNegative(duration);
     return TweenRunner::Get().Add(std::move(core));
 }
 
@@ -21,8 +21,8 @@ Tween Tweens::DelayedCall(float seconds, std::function<void()> action, bool igno
     return Tween(Add(std::move(core), seconds));
 }
 
-int Tweens::Kill(const void* target, bool complete) {
-    if (!target) return 0;
+int Tweens::Kill(const TweenTarget& target, bool complete) {
+    if (!target.pointer()) return 0;
     return TweenRunner::Get().KillWhere([target](const TweenCore& c) { return c.Matches(target); }, complete);
 }
 
@@ -34,7 +34,7 @@ int Tweens::KillAll(bool complete) {
     return TweenRunner::Get().KillWhere([](const TweenCore&) { return true; }, complete);
 }
 
-int Tweens::Pause(const void* target) {
+int Tweens::Pause(const TweenTarget& target) {
     int count = 0;
     TweenRunner::Get().ForEach([&](TweenCore& c) {
         if (!c.Matches(target)) return;
@@ -44,7 +44,7 @@ int Tweens::Pause(const void* target) {
     return count;
 }
 
-int Tweens::Play(const void* target) {
+int Tweens::Play(const TweenTarget& target) {
     int count = 0;
     TweenRunner::Get().ForEach([&](TweenCore& c) {
         if (!c.Matches(target)) return;
@@ -54,7 +54,7 @@ int Tweens::Play(const void* target) {
     return count;
 }
 
-bool Tweens::IsTweening(const void* target, bool onlyPlaying) {
+bool Tweens::IsTweening(const TweenTarget& target, bool onlyPlaying) {
     bool found = false;
     TweenRunner::Get().ForEach([&](const TweenCore& c) {
         if (!c.TargetGone() && c.Matches(target) && !(onlyPlaying && c.paused)) found = true;

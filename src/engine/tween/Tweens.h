@@ -11,6 +11,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/tween/TweenTarget.h"
 #include "engine/tween/ValueTween.h"
 #include "engine/tween/ValueTweenCore.h"
 
@@ -28,9 +29,9 @@ class Transform;
 // with a fixed step everything is deterministic. Callbacks run inside the update, in the order
 // the tweens were made.
 // Targets: Kill(target), Complete(target), Pause(target), Play(target) and IsTweening(target)
-// match a tween whose target is `target` or whose target lives on the scene object `target`;
-// a sequence matches when any tween in it does, and the whole sequence is acted on. They act on
-// the tweens that exist when called, not on tweens that their callbacks make.
+// match as TweenTarget tells: a scene object or component stands for every tween on that
+// object. A sequence matches when any tween in it does, and the whole sequence is acted on.
+// They act on the tweens that exist when called, not on tweens that their callbacks make.
 class Tweens {
   public:
     template <class G>
@@ -117,16 +118,16 @@ class Tweens {
     static Tween DelayedCall(float seconds, std::function<void()> action, bool ignoreTimeScale = false);
 
     // Kills (or completes) the matching tweens; each returns how many it ended. See TweenHandle.
-    static int Kill(const void* target, bool complete = false);
-    static int Complete(const void* target) { return Kill(target, true); }
+    static int Kill(const TweenTarget& target, bool complete = false);
+    static int Complete(const TweenTarget& target) { return Kill(target, true); }
     static int KillById(std::string_view id, bool complete = false);
     static int KillAll(bool complete = false);
     static int CompleteAll() { return KillAll(true); }
     // Pauses and resumes the matching tweens; returns how many.
-    static int Pause(const void* target);
-    static int Play(const void* target);
+    static int Pause(const TweenTarget& target);
+    static int Play(const TweenTarget& target);
     // A matching tween lives (and, with onlyPlaying, is not paused).
-    static bool IsTweening(const void* target, bool onlyPlaying = false);
+    static bool IsTweening(const TweenTarget& target, bool onlyPlaying = false);
     // Live top-level tweens, sequences and delayed calls.
     static int ActiveCount();
 

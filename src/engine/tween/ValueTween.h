@@ -20,7 +20,7 @@ class ValueTween : public TweenOptions<ValueTween<T>> {
     ValueTween& From(T value, bool relative) {
         auto* core = dynamic_cast<ValueTweenCore<T>*>(this->Core());
         if (!core) return *this;
-        if (core->position != TweenCore::NOT_STARTED || core->parent) {
+        if (core->position != TweenCore::NOT_STARTED) {
             Log::Warning("Tween.From: the tween has already started; ignored");
             return *this;
         }

@@ -255,6 +255,19 @@ TEST_F(TransformTween, TweensDieWithTheirTarget) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(TransformTween, AComponentStandsForItsWholeObject) {
+    struct Badge : Component {};
+    Badge* badge = object->AddComponent<Badge>();
+    Tweens::Scale(t, 2, 1);
+    Tweens::ToAlpha([] { return Color::White(); }, [](Color) {}, 0, 1).SetTarget(badge);
+    Tweens::LocalMoveX(parent->transform(), 1, 1);
+    EXPECT_TRUE(Tweens::IsTweening(badge));
+    EXPECT_EQ(Tweens::Pause(badge), 2);
+    EXPECT_EQ(Tweens::Kill(badge), 2);  // the transform's tween and the badge's own
+    EXPECT_FALSE(Tweens::IsTweening(object));
+    EXPECT_TRUE(Tweens::IsTweening(parent));
+}
+
 TEST_F(TransformTween, NullTransformGivesAnEmptyHandle) {
     TestLog::Expect("no transform");
     Tween none = Tweens::LocalMove(nullptr, {1, 1, 1}, 1).SetEase(Ease::Linear);

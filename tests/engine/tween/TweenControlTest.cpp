@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -198,7 +199,7 @@ TEST_F(TweenTest, KillByTargetIdAndAll) {
     EXPECT_TRUE(Tweens::IsTweening(&b));
     EXPECT_EQ(Tweens::KillById("pulse", true), 1);
     EXPECT_EQ(b, 100);
-    EXPECT_EQ(Tweens::Kill(nullptr), 0);
+    EXPECT_EQ(Tweens::Kill(static_cast<const void*>(nullptr)), 0);
     EXPECT_EQ(Tweens::KillAll(), 1);
     EXPECT_EQ(killed, 4);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
@@ -291,4 +292,34 @@ TEST_F(TweenTest, UpdateFromACallbackIsRefused) {
     Tweens::DelayedCall(0, [] { Tweens::Update(1, 1); });
     Step(1, 0.1f);
     EXPECT_TRUE(TestLog::Contains("called from inside a tween callback"));
+}
+
+TEST_F(TweenTest, ValueTypes) {
+    Vector2 v2;
+    Tweens::To([&] { return v2; }, [&](Vector2 v) { v2 = v; }, Vector2{4, -2}, 1).SetEase(Ease::Linear);
+    Color color = Color::White();
+    Tweens::To([&] { return color; }, [&](Color c) { color = c; }, Color{0, 0.5f, 1, 0}, 1)
+        .SetEase(Ease::Linear);
+    Color faded{1, 0, 0, 1};
+    Tweens::ToAlpha([&] { return faded; }, [&](Color c) { faded = c; }, 0, 1).SetEase(Ease::Linear);
+    Quaternion q = Quaternion::Identity();
+    Tweens::To([&] { return q; }, [&](Quaternion x) { q = x; }, Quaternion::Euler(0, 0, 90), 1)
+        .SetEase(Ease::Linear);
+    Step(1, 0.5f);
+    EXPECT_EQ(v2, (Vector2{2, -1}));
+    EXPECT_EQ(color, (Color{0.5f, 0.75f, 1, 0.5f}));
+    EXPECT_EQ(faded, (Color{1, 0, 0, 0.5f}));
+    EXPECT_NEAR(q.EulerAngles().z, 45, 1e-3f);
+}
+
+TEST_F(TweenTest, BadTimesCountAsZero) {
+    int done = 0;
+    FloatTo(1, -1).OnComplete([&] { ++done; });
+    FloatTo(2, std::nanf("")).SetDelay(std::nanf("")).OnComplete([&] { ++done; });
+    Tweens::Update(std::nanf(""), -1);
+    EXPECT_EQ(done, 2);
+    FloatTo(3, 1).SetEase(Ease::Linear);
+    Tweens::Update(std::nanf(""), 0);
+    Step(1, 0.5f);
+    EXPECT_FLOAT_EQ(value, 2.5f);
 }
