@@ -11,16 +11,18 @@ class FormatArg {
   public:
     enum class Kind { Text, Integer, Real, RealSingle, Decimal, Bool };
 
-    FormatArg(std::string_view text) : kind(Kind::Text), text(text) {}         // NOLINT
-    FormatArg(const std::string& text) : kind(Kind::Text), text(text) {}       // NOLINT
-    FormatArg(const char* text) : kind(Kind::Text), text(text ? text : "") {}  // NOLINT
-    FormatArg(int v) : kind(Kind::Integer), integer(v) {}                      // NOLINT
-    FormatArg(long v) : kind(Kind::Integer), integer(v) {}                     // NOLINT
-    FormatArg(long long v) : kind(Kind::Integer), integer(v) {}                // NOLINT
-    FormatArg(unsigned v) : kind(Kind::Integer), integer(v) {}                 // NOLINT
-    FormatArg(double v) : kind(Kind::Real), real(v) {}                         // NOLINT
-    FormatArg(float v) : kind(Kind::RealSingle), real(v) {}                    // NOLINT
-    FormatArg(bool v) : kind(Kind::Bool), integer(v ? 1 : 0) {}                // NOLINT
+    FormatArg(std::string_view text) : kind(Kind::Text), text(text) {}                               // NOLINT
+    FormatArg(const std::string& text) : kind(Kind::Text), text(text) {}                             // NOLINT
+    FormatArg(const char* text) : kind(Kind::Text), text(text ? text : "") {}                        // NOLINT
+    FormatArg(int v) : kind(Kind::Integer), integer(v) {}                                            // NOLINT
+    FormatArg(long v) : kind(Kind::Integer), integer(v) {}                                           // NOLINT
+    FormatArg(long long v) : kind(Kind::Integer), integer(v) {}                                      // NOLINT
+    FormatArg(unsigned v) : kind(Kind::Integer), integer(v) {}                                       // NOLINT
+    FormatArg(unsigned long v) : kind(Kind::Integer), integer(static_cast<std::int64_t>(v)) {}       // NOLINT
+    FormatArg(unsigned long long v) : kind(Kind::Integer), integer(static_cast<std::int64_t>(v)) {}  // NOLINT
+    FormatArg(double v) : kind(Kind::Real), real(v) {}                                               // NOLINT
+    FormatArg(float v) : kind(Kind::RealSingle), real(v) {}                                          // NOLINT
+    FormatArg(bool v) : kind(Kind::Bool), integer(v ? 1 : 0) {}                                      // NOLINT
 
     // A value with a ToString() member (the exact decimal type): formatted as a number when its
     // text is a decimal number, else as a text.

@@ -12,6 +12,7 @@ TEST(Formatter, Placeholders) {
     EXPECT_EQ(Formatter::Format("{{0}} {0}", 5), "{0} 5");
     EXPECT_EQ(Formatter::Format("[{0,4}|{0,-4}]", 7), "[   7|7   ]");
     EXPECT_EQ(Formatter::Format("no placeholders"), "no placeholders");
+    EXPECT_EQ(Formatter::Format("{0}/{1}", std::size_t{3}, std::int64_t{-4}), "3/-4");
     EXPECT_EQ(Formatter::FormatList("{0}-{2}", std::vector<std::string>{"a", "b", "c"}), "a-c");
 }
 
