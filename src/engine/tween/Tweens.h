@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class Transform;
 
 // The tween engine: makes tweens, sequences and delayed calls, controls them by target, id or
@@ -109,6 +111,13 @@ class Tweens {
                             float randomness = 90, bool fadeOut = true);
     static Tween ShakeScale(Transform* t, float duration, float strength = 1, float vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
+
+    // User-interface shortcuts: the colour or alpha of an image, plain text or label (any
+    // Graphic, through its SetColor), and the alpha of a canvas group. The target is the
+    // component; a null one gives an empty handle and a warning.
+    static ValueTween<Color> ToColor(Graphic* g, Color end, float duration);
+    static ValueTween<float> Fade(Graphic* g, float endAlpha, float duration);
+    static ValueTween<float> Fade(CanvasGroup* group, float endAlpha, float duration);
 
     // An empty sequence (see Sequence).
     static Sequence NewSequence();
