@@ -17,6 +17,8 @@ namespace engine {
 // composition are empty. Keys while focused: Backspace deletes the last character, Return
 // submits (onSubmit, then onEndEdit, and the focus ends), Escape ends the focus (onEndEdit).
 // characterLimit counts 16-bit units (0: no limit); typing past it is cut at a whole character.
+// A backend with an input method pushes committed text as Text events and hands the text being
+// composed to the focused field (PointerInput::keyboardFocus()) with SetComposition.
 class InputField : public Selectable, public IPointerClickHandler, public IKeyboardHandler {
   public:
     UiEvent<const std::string&> onValueChanged;
