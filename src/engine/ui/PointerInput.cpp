@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScriptHooks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -149,6 +150,11 @@ void PointerInput::Install() {
     if (S().installed) return;
     S().installed = true;
     Input::AddHandler(&PointerInput::HandleEvent);
+    if (!ScriptHooks::press) ScriptHooks::press = [](GameObject& target) { return PressObject(target); };
+    if (!ScriptHooks::type)
+        ScriptHooks::type = [](GameObject& target, const std::string& text) {
+            return TypeInto(target, text);
+        };
 }
 
 void PointerInput::HandleEvent(const InputEvent& e) {
@@ -201,32 +207,62 @@ GameObject* FindForScript(std::string_view name, std::string* error) {
     if (!o && error) *error = "no active object named \"" + std::string(name) + "\"";
     return o;
 }
+
+// Why a tap at the object's centre would not reach it, or "".
+std::string Reachable(GameObject& target, GameObject*& handler, Vector2& point) {
+    if (!target.activeInHierarchy()) return "hidden";
+    handler = HandlerObject<IPointerDownHandler>(&target);
+    if (!handler) handler = HandlerObject<IPointerClickHandler>(&target);
+    if (!handler) return "no button";
+    point = PointerInput::ScreenPointOf(target);
+    Scene* scene = target.scene();
+    GameObject* hit = scene ? PointerInput::RaycastTop(*scene, point) : nullptr;
+    if (!hit) return "nothing to touch at its centre";
+    GameObject* hitHandler = HandlerObject<IPointerDownHandler>(hit);
+    if (!hitHandler) hitHandler = HandlerObject<IPointerClickHandler>(hit);
+    if (hitHandler != handler) return "covered by \"" + hit->name() + "\"";
+    return "";
+}
+
+void QueueTap(Vector2 p) {
+    Input::Push(InputEvent::Pointer(0, PointerPhase::Down, p));
+    Input::Push(InputEvent::Pointer(0, PointerPhase::Up, p));
+}
 }  // namespace
+
+std::string PointerInput::PressObject(GameObject& target) {
+    GameObject* handler = nullptr;
+    Vector2 p;
+    std::string why = Reachable(target, handler, p);
+    if (why.empty()) QueueTap(p);
+    return why;
+}
+
+std::string PointerInput::TypeInto(GameObject& target, std::string_view text) {
+    if (HandlersOn<IKeyboardHandler>(&target).empty()) return "no input field";
+    GameObject* handler = nullptr;
+    Vector2 p;
+    std::string why = Reachable(target, handler, p);
+    if (!why.empty()) return why;
+    QueueTap(p);
+    Input::Push(InputEvent::Text(std::string(text)));
+    return "";
+}
 
 bool PointerInput::Press(std::string_view name, std::string* error) {
     GameObject* o = FindForScript(name, error);
     if (!o) return false;
-    const Vector2 p = ScreenPointOf(*o);
-    Input::Push(InputEvent::Pointer(0, PointerPhase::Down, p));
-    Input::Push(InputEvent::Pointer(0, PointerPhase::Up, p));
-    return true;
+    const std::string why = PressObject(*o);
+    if (!why.empty() && error) *error = why;
+    return why.empty();
 }
 
 bool PointerInput::Type(std::string_view name, std::string_view text, std::string* error) {
     GameObject* o = FindForScript(name, error);
     if (!o) return false;
-    bool field = false;
-    for (const auto& c : o->components())
-        if (dynamic_cast<IKeyboardHandler*>(c.get())) field = true;
-    if (!field) {
-        if (error) *error = "\"" + std::string(name) + "\" takes no typing";
-        return false;
-    }
-    const Vector2 p = ScreenPointOf(*o);
-    Input::Push(InputEvent::Pointer(0, PointerPhase::Down, p));
-    Input::Push(InputEvent::Pointer(0, PointerPhase::Up, p));
-    Input::Push(InputEvent::Text(std::string(text)));
-    return true;
+    const std::string why = TypeInto(*o, text);
+    if (!why.empty() && error) *error = why;
+    return why.empty();
 }
 
 }  // namespace engine

@@ -75,11 +75,15 @@ class PointerInput {
     // The centre of an object's box (or its position) in screen pixels.
     static Vector2 ScreenPointOf(const GameObject& object);
 
-    // What the script runner's "press NAME" does: a tap of pointer 0 at the centre of the
-    // active object of that name, queued for the next input step (down, then up). False with
-    // a reason when there is no such object.
+    // What the script runner's "press NAME" does (its hook is set by Install): a tap of
+    // pointer 0 at the centre of the object, queued for the next input step (down, then up),
+    // so it goes through the hit test like a finger. "" when queued, else why not: "hidden",
+    // "no button", "covered by \"NAME\"".
+    static std::string PressObject(GameObject& target);
+    // "type NAME TEXT": a tap on the input field, then the text as typed.
+    static std::string TypeInto(GameObject& target, std::string_view text);
+    // The same by the name of an active object of the current scene; false with the reason.
     static bool Press(std::string_view name, std::string* error = nullptr);
-    // "type NAME TEXT": a tap on the input field of that name, then the text as typed.
     static bool Type(std::string_view name, std::string_view text, std::string* error = nullptr);
 
     // Handles one event now (the core queue calls this).

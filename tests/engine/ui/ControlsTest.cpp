@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/core/ScriptHooks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -105,6 +106,17 @@ TEST_F(ControlsTest, PressByNameGoesThroughThePointerPath) {
     std::string error;
     EXPECT_FALSE(PointerInput::Press("nothing", &error));
     EXPECT_NE(error.find("nothing"), std::string::npos);
+
+    // The runner's hook says why a press cannot happen, and queues nothing then.
+    ASSERT_TRUE(ScriptHooks::press);
+    GameObject* ok = scene.Find("ok");
+    Box("DiagBox", 200, 0, 300, 300)->AddComponent<Image>();
+    EXPECT_EQ(ScriptHooks::press(*ok), "covered by \"DiagBox\"");
+    EXPECT_EQ(ScriptHooks::press(*Box("plain", -500, 0, 50, 50)), "no button");
+    ok->SetActive(false);
+    EXPECT_EQ(ScriptHooks::press(*ok), "hidden");
+    Input::Dispatch();
+    EXPECT_EQ(clicks.size(), 1u);
 }
 
 TEST_F(ControlsTest, ToggleThroughPointerAndFromCode) {

@@ -107,7 +107,7 @@ TEST_F(InputFieldTest, TypeNeedsAField) {
     Box("plain", 500, 0, 100, 100)->AddComponent<Image>();
     std::string error;
     EXPECT_FALSE(PointerInput::Type("plain", "a", &error));
-    EXPECT_NE(error.find("plain"), std::string::npos);
+    EXPECT_EQ(error, "no input field");
 }
 
 }  // namespace
