@@ -29,7 +29,9 @@ class Transform;
 // 0 s (and a delayed call of 0 s) completes on the next update. Updates advance every tween
 // by the frame's game delta, or by its real delta when the tween ignores the time scale;
 // with a fixed step everything is deterministic. Callbacks run inside the update, in the order
-// the tweens were made.
+// the tweens were made. The frame loop runs the update in its tween step (after routines,
+// before deferred destroys); the step is hooked in when the first tween is made. Main thread
+// only.
 // Targets: Kill(target), Complete(target), Pause(target), Play(target) and IsTweening(target)
 // match as TweenTarget tells: a scene object or component stands for every tween on that
 // object. A sequence matches when any tween in it does, and the whole sequence is acted on.
@@ -63,7 +65,8 @@ class Tweens {
     // Transform shortcuts. Each tween's target is the transform: it matches the transform and
     // its scene object, and dies with them. A null transform gives an empty handle and a
     // warning. "Local" kinds work in the parent's space, the others in world space; punches
-    // and shakes work on local values. Angles are Euler angles in degrees.
+    // and shakes work on local values. Angles are Euler angles in degrees. Like every tween
+    // they start with Easing::DEFAULT; SetEase(Ease::Linear) gives evenly spaced swings.
 
     // Moves to a position; per axis, only that axis is written, so tweens of other axes mix.
     static ValueTween<Vector3> Move(Transform* t, Vector3 end, float duration);

@@ -13,9 +13,10 @@ class ValueTween : public TweenOptions<ValueTween<T>> {
     ValueTween() = default;
     explicit ValueTween(TweenRef ref) : TweenOptions<ValueTween<T>>(ref) {}
 
-    // Plays from `value` to the value the target has now: the target takes `value` at once
-    // (even while a delay runs), and the end is read now. With relative (or SetRelative
-    // before), `value` is an offset from the current value. Only before the first update.
+    // Plays from `value` to the value the target has now (in place of the end given when the
+    // tween was made): the target takes `value` at once, even while a delay runs. With
+    // relative (or SetRelative before), `value` is an offset from the current value. Only
+    // before the first update.
     ValueTween& From(T value) { return From(value, IsRelative()); }
     ValueTween& From(T value, bool relative) {
         auto* core = dynamic_cast<ValueTweenCore<T>*>(this->Core());
