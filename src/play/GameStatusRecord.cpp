@@ -1,0 +1,519 @@
+// The saved player record and the saved play in progress of GameStatus.
+#include <sys/types.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
+#include "frame/Formatter.h"
+#include "kanji/KanjiDB.h"
+#include "play/Com.h"
+#include "play/GameStatus.h"
+#include "play/PlayContext.h"
+#include "play/QzDat.h"
+#include "play/QzLogicBase.h"
+
+using engine::Prefs;
+
+namespace {
+
+std::string Key(std::string_view a, int b) {
+    return std::string(a) + std::to_string(b);
+}
+std::string Key(std::string_view a, int b, int c) {
+    return Key(a, b) + "_" + std::to_string(c);
+}
+
+// Each field of the record is read on its own: a value of the wrong type, one that does not
+// parse, or one out of its range keeps the default (or is clamped) and is logged once.
+void LogBad(const std::string& key, std::string_view why) {
+    engine::Log::Warning("Saved record: " + key + " " + std::string(why));
+}
+
+int ReadInt(const std::string& key, int def, int lo = INT_MIN, int hi = INT_MAX) {
+    if (!Prefs::HasKey(key)) return def;
+    const int a = Prefs::GetInt(key, 0);
+    if (a != Prefs::GetInt(key, 1)) {
+        LogBad(key, "is not a number, default kept");
+        return def;
+    }
+    if (a < lo || a > hi) {
+        LogBad(key, "is out of range, clamped");
+        return std::clamp(a, lo, hi);
+    }
+    return a;
+}
+
+std::int64_t ReadInt64(const std::string& key, std::int64_t def) {
+    if (!Prefs::HasKey(key)) return def;
+    const std::int64_t a = Prefs::GetInt64(key, 0);
+    if (a != Prefs::GetInt64(key, 1)) {
+        LogBad(key, "is not a 64-bit number, default kept");
+        return def;
+    }
+    return a;
+}
+
+float ReadFloat(const std::string& key, float def) {
+    if (!Prefs::HasKey(key)) return def;
+    const float a = Prefs::GetFloat(key, 0);
+    if (a != Prefs::GetFloat(key, 1) || !std::isfinite(a)) {
+        LogBad(key, "is not a number, default kept");
+        return def;
+    }
+    return a;
+}
+
+bool ReadBool(const std::string& key, bool def) {
+    if (!Prefs::HasKey(key)) return def;
+    const bool a = Prefs::GetBool(key, false);
+    if (a != Prefs::GetBool(key, true)) {
+        LogBad(key, "is not a switch, default kept");
+        return def;
+    }
+    return a;
+}
+
+std::string ReadString(const std::string& key) {
+    if (!Prefs::HasKey(key)) return "";
+    const std::string a = Prefs::GetString(key, "\x01");
+    if (a == "\x01" && Prefs::GetString(key, "\x02") == "\x02") {
+        LogBad(key, "is not a text, default kept");
+        return "";
+    }
+    return a;
+}
+
+std::optional<int> ParseIntText(std::string_view s, int base = 10) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::vector<std::string_view> Split(std::string_view s, char sep) {
+    std::vector<std::string_view> out;
+    for (size_t start = 0;;) {
+        const size_t at = s.find(sep, start);
+        out.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return out;
+        start = at + 1;
+    }
+}
+
+// A result row "a,b,c": each field on its own; fewer than three fields read as zeros.
+void ReadRow(const std::string& key, std::array<int*, 3> cells, std::array<int, 3> lows) {
+    for (int* c : cells)
+        *c = 0;
+    const std::string text = ReadString(key);
+    if (text.empty()) return;
+    const auto fields = Split(text, ',');
+    if (fields.size() < 3) {
+        LogBad(key, "has fewer than three fields, read as zeros");
+        return;
+    }
+    bool logged = false;
+    for (size_t i = 0; i < 3; ++i) {
+        const auto v = ParseIntText(fields[i]);
+        if (!v || *v < lows[i]) {
+            if (!logged) LogBad(key, "has a bad field, default kept or clamped");
+            logged = true;
+            if (v) *cells[i] = lows[i];
+            continue;
+        }
+        *cells[i] = *v;
+    }
+}
+
+void ReadCounters(const std::string& key, const std::string& text, size_t width,
+                  std::array<int, GameStatus::MAX_KANJI_CNT>& out) {
+    out.fill(0);
+    if (text.size() < out.size() * width) LogBad(key, "is short, the missing counters stay 0");
+    bool logged = false;
+    for (size_t n = 0; n < out.size() && (n + 1) * width <= text.size(); ++n) {
+        const auto v = ParseIntText(std::string_view(text).substr(n * width, width), 16);
+        if (!v || *v < 0 || text[n * width] == '+' || text[n * width] == '-') {
+            if (!logged) LogBad(key, "holds a counter that is not hexadecimal, it stays 0");
+            logged = true;
+            continue;
+        }
+        out[n] = std::min(*v, GameStatus::MAX_KJ_GET_CNT);
+    }
+}
+
+std::string CountersText(const std::array<int, GameStatus::MAX_KANJI_CNT>& counters) {
+    std::string out;
+    out.reserve(counters.size() * 3);
+    char buf[8];
+    for (int v : counters) {
+        std::snprintf(buf, sizeof buf, "%03x", static_cast<unsigned>(std::clamp(v, 0, GameStatus::MAX_KJ_GET_CNT)));
+        out += buf;
+    }
+    return out;
+}
+
+// The local date and time in 100-nanosecond units since 0001-01-01 00:00.
+std::int64_t NowTicks() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm lt{};
+    localtime_r(&t, &lt);
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    constexpr std::int64_t EPOCH_TICKS = 621355968000000000LL;
+    return (us + static_cast<std::int64_t>(lt.tm_gmtoff) * 1000000) * 10 + EPOCH_TICKS;
+}
+
+}  // namespace
+
+// --- Dates ---
+
+std::string GameStatus::FormatDate(DateTime d) {
+    using namespace std::chrono;
+    const local_days day = floor<days>(d);
+    const year_month_day ymd(day);
+    const hh_mm_ss hms(d - day);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                  static_cast<int>(hms.seconds().count()));
+    return buf;
+}
+
+std::optional<GameStatus::DateTime> GameStatus::ParseDate(std::string_view s) {
+    using namespace std::chrono;
+    // Numbers of the text in order, and a 12-hour marker where one stands.
+    std::vector<int> nums;
+    int half = 0;  // 1 morning, 2 afternoon
+    char dateSep = 0;
+    for (size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            size_t j = i;
+            while (j < s.size() && s[j] >= '0' && s[j] <= '9' && j - i < 6)
+                ++j;
+            const auto v = ParseIntText(s.substr(i, j - i));
+            if (!v) return std::nullopt;
+            nums.push_back(*v);
+            i = j;
+            continue;
+        }
+        const std::string_view rest = s.substr(i);
+        if (rest.starts_with("AM") || rest.starts_with("am") || rest.starts_with("午前")) {
+            half = 1;
+            i += rest.starts_with("午前") ? std::string_view("午前").size() : 2;
+            continue;
+        }
+        if (rest.starts_with("PM") || rest.starts_with("pm") || rest.starts_with("午後")) {
+            half = 2;
+            i += rest.starts_with("午後") ? std::string_view("午後").size() : 2;
+            continue;
+        }
+        if (c == '/' || c == '-' || c == '.') {
+            if (nums.size() <= 2 && !dateSep) dateSep = c;
+        } else if (c != ' ' && c != 'T' && c != ':') {
+            return std::nullopt;
+        }
+        ++i;
+    }
+    if (nums.size() < 5 || nums.size() > 6 || !dateSep) return std::nullopt;
+    int y, m, d;
+    if (nums[0] > 31) {
+        y = nums[0], m = nums[1], d = nums[2];
+    } else if (nums[0] > 12) {
+        d = nums[0], m = nums[1], y = nums[2];
+    } else {
+        m = nums[0], d = nums[1], y = nums[2];
+    }
+    int h = nums[3];
+    const int mi = nums[4], sec = nums.size() > 5 ? nums[5] : 0;
+    if (half) {
+        if (h < 1 || h > 12) return std::nullopt;
+        h = h % 12 + (half == 2 ? 12 : 0);
+    }
+    const year_month_day ymd{year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d))};
+    if (!ymd.ok() || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+    return DateTime(local_days(ymd)) + hours(h) + minutes(mi) + seconds(sec);
+}
+
+// --- Record ---
+
+void GameStatus::Init() {
+    const size_t n = QzDat::instance().list.size();
+    for (auto& row : scoreQuiz)
+        row.assign(n, 0);
+    vsComLoseCnt = {};
+    vsComWinCnt = {};
+    vsComWinMaxScore = {};
+    kjCol.fill(0);
+    kjWrong.fill(0);
+    kjChance.fill(0);
+    quizEnabled.fill(false);
+    for (QzType t : IsSansuEdition() ? QzDat::qzListSansu : QzDat::qzListKanji)
+        quizEnabled[static_cast<size_t>(t)] = true;
+    prizeEnabled = {true, true};
+    if (!(settings.development && settings.clearSaveData)) Load();
+}
+
+void GameStatus::Load() {
+    const int v = ReadInt("saveDataVer", 0);
+    if (v <= 0) return;
+    LoadResults(v);
+    muted = ReadBool("sound", false);
+    if (settings.setMute) settings.setMute(muted);
+    const std::string date = ReadString("lastDailyBonusDate");
+    if (!date.empty()) {
+        if (const auto d = ParseDate(date))
+            lastDailyBonusDate = *d;
+        else
+            LogBad("lastDailyBonusDate", "is not a date, default kept");
+    }
+    playDays = ReadInt("playDays", 0, 0);
+    playCnt = ReadInt("playCnt", 0, 0);
+    requestReviewCnt = ReadInt("requestReviewCnt", 0, 0);
+    reviewAcceptCnt = ReadInt("reviewAcceptCnt", 0, 0);
+    savedDateTime = ReadInt64("SavedDateTime", 0);
+    for (int t = 0; t < QZ_TYPE_CNT; ++t)
+        quizEnabled[static_cast<size_t>(t)] = ReadInt(Formatter::Format("quiz{0:00}Enabled", t), 1) == 1;
+    for (int i = 0; i < 2; ++i)
+        prizeEnabled[static_cast<size_t>(i)] = ReadInt(Formatter::Format("prize{0:00}Enabled", i), 1) == 1;
+}
+
+void GameStatus::LoadResults(int ver) {
+    for (int l = 0; l < MAX_LEVEL_CNT; ++l) {
+        const auto L = static_cast<size_t>(l);
+        for (int c = 0; c < MAX_COM_CNT; ++c) {
+            const auto C = static_cast<size_t>(c);
+            ReadRow(Key("Res", l, c), {&vsComLoseCnt[L][C], &vsComWinCnt[L][C], &vsComWinMaxScore[L][C]},
+                    {0, 0, INT_MIN});
+        }
+        for (int q = 0; q < QZ_TYPE_CNT; ++q) {
+            const auto Q = static_cast<size_t>(q);
+            ReadRow(Key("ResQz", l, q), {&colCntQz[L][Q], &wrongCntQz[L][Q], &gotScoreQz[L][Q]}, {0, 0, INT_MIN});
+        }
+    }
+    if (!PlayContext::IsKanjiSeries(settings.appType)) return;
+    const std::string c = ReadString("ColKanji");
+    if (c.empty()) return;
+    const std::string w = ReadString("WrongKanji");
+    const size_t width = ver < 2 ? 1 : 3;
+    ReadCounters("ColKanji", c, width, kjCol);
+    ReadCounters("WrongKanji", w, width, kjWrong);
+}
+
+bool GameStatus::Muted() const {
+    return settings.getMute ? settings.getMute() : muted;
+}
+
+void GameStatus::WriteRecord() {
+    Prefs::SetInt("saveDataVer", saveDataVer);
+    SaveResults();
+    Prefs::SetBool("sound", Muted());
+    for (int t = 0; t < QZ_TYPE_CNT; ++t)
+        Prefs::SetInt(Formatter::Format("quiz{0:00}Enabled", t), quizEnabled[static_cast<size_t>(t)] ? 1 : 0);
+    for (int i = 0; i < 2; ++i)
+        Prefs::SetInt(Formatter::Format("prize{0:00}Enabled", i), prizeEnabled[static_cast<size_t>(i)] ? 1 : 0);
+    Prefs::SetString("lastDailyBonusDate", FormatDate(lastDailyBonusDate));
+    Prefs::SetInt("playDays", playDays);
+    Prefs::SetInt("playCnt", playCnt);
+    Prefs::SetInt("requestReviewCnt", requestReviewCnt);
+    Prefs::SetInt("reviewAcceptCnt", reviewAcceptCnt);
+    Prefs::SetInt64("SavedDateTime", NowTicks());
+}
+
+void GameStatus::Flush() {
+    WriteRecord();
+    Prefs::Flush();
+}
+
+void GameStatus::Save() {
+    Flush();
+}
+
+void GameStatus::SaveResults() {
+    for (int l = 0; l < MAX_LEVEL_CNT; ++l) {
+        for (int c = 0; c < MAX_COM_CNT; ++c)
+            SaveResultsCom(l, c);
+        for (int q = 0; q < QZ_TYPE_CNT; ++q)
+            SaveResultsQz(l, q);
+    }
+    if (!PlayContext::IsKanjiSeries(settings.appType)) return;
+    Prefs::SetString("ColKanji", CountersText(kjCol));
+    Prefs::SetString("WrongKanji", CountersText(kjWrong));
+}
+
+void GameStatus::SaveResultsCom(int lvIdx, int comIdx) {
+    if (lvIdx < 0 || lvIdx >= MAX_LEVEL_CNT || comIdx < 0 || comIdx >= MAX_COM_CNT) return;
+    const auto L = static_cast<size_t>(lvIdx), C = static_cast<size_t>(comIdx);
+    Prefs::SetString(Key("Res", lvIdx, comIdx), std::to_string(vsComLoseCnt[L][C]) + "," +
+                                                    std::to_string(vsComWinCnt[L][C]) + "," +
+                                                    std::to_string(vsComWinMaxScore[L][C]));
+}
+
+void GameStatus::SaveResultsQz(int lvIdx, int qzIdx) {
+    if (lvIdx < 0 || lvIdx >= MAX_LEVEL_CNT || qzIdx < 0 || qzIdx >= QZ_TYPE_CNT) return;
+    const auto L = static_cast<size_t>(lvIdx), Q = static_cast<size_t>(qzIdx);
+    Prefs::SetString(Key("ResQz", lvIdx, qzIdx), std::to_string(colCntQz[L][Q]) + "," +
+                                                     std::to_string(wrongCntQz[L][Q]) + "," +
+                                                     std::to_string(gotScoreQz[L][Q]));
+}
+
+void GameStatus::SaveSound(bool b) {
+    muted = b;
+    WriteRecord();
+    Prefs::SetBool("sound", b);
+    Prefs::Flush();
+}
+
+void GameStatus::FlushSaveData() {
+    Flush();
+}
+
+void GameStatus::WritePlay() {
+    if (!lv || qzListThisPlay.empty()) {
+        engine::Log::Warning("SaveGameStatus : no play to save");
+        return;
+    }
+    Prefs::SetInt("qzNum", qzNum);
+    Prefs::SetInt("lv", lv->index);
+    Prefs::SetInt("qzListThisPlayCnt", static_cast<int>(qzListThisPlay.size()));
+    for (size_t i = 0; i < qzListThisPlay.size(); ++i)
+        Prefs::SetInt(Key("qzListThisPlay", static_cast<int>(i)),
+                      qzListThisPlay[i] ? qzListThisPlay[i]->qzId() : static_cast<int>(QzType::None));
+    Prefs::SetBool("suddenDeath", suddenDeath);
+    Prefs::SetInt("you", you);
+    for (int s = 0; s < 2; ++s) {
+        const Com* c = com[static_cast<size_t>(s)];
+        Prefs::SetString(Key("com", s), c ? c->name : "null");
+    }
+    const int cells = static_cast<int>(QzDat::instance().list.size());
+    for (int p = 0; p < 2; ++p) {
+        const auto P_ = static_cast<size_t>(p);
+        Prefs::SetInt(Key("score", p), score[P_]);
+        Prefs::SetInt(Key("scoreQuizStarted", p), scoreQuizStarted[P_]);
+        Prefs::SetInt(Key("handi", p), handi[P_]);
+        for (int k = 0; k < cells; ++k) {
+            const auto K = static_cast<size_t>(k);
+            Prefs::SetInt(Key("scoreQuiz", p, k), K < scoreQuiz[P_].size() ? scoreQuiz[P_][K] : 0);
+        }
+        Prefs::SetFloat(Key("totalAnsTime", p), totalAnsTime[P_]);
+        Prefs::SetInt(Key("ansCount", p), ansCount[P_]);
+        Prefs::SetInt(Key("wrongCount", p), wrongCnt[P_]);
+        Prefs::SetInt(Key("collectCnt", p), collectCnt[P_]);
+    }
+}
+
+void GameStatus::SaveGameStatus() {
+    WritePlay();
+    Flush();
+}
+
+void GameStatus::LoadGameStatus() {
+    const QzDat& dat = QzDat::instance();
+    qzNum = ReadInt("qzNum", -1);
+    const int lvIdx = ReadInt("lv", 0);
+    lv = nullptr;
+    for (const Level* l : dat.lvList)
+        if (l->index == lvIdx) {
+            lv = l;
+            break;
+        }
+    // More quizzes than the catalogue has cannot be a play; the list is not read then.
+    const int n = ReadInt("qzListThisPlayCnt", 0);
+    const bool countOk = n >= 1 && n <= static_cast<int>(dat.list.size());
+    std::vector<QzType> types;
+    for (int i = 0; countOk && i < n; ++i)
+        types.push_back(static_cast<QzType>(ReadInt(Key("qzListThisPlay", i), 0)));
+    qzListThisPlay = dat.CreateListFromTypes(types);
+    suddenDeath = ReadBool("suddenDeath", false);
+    you = ReadInt("you", 0);
+    std::string badName;
+    for (int s = 0; s < 2; ++s) {
+        const std::string name = ReadString(Key("com", s));
+        Com*& slot = com[static_cast<size_t>(s)];
+        slot = name == "null" ? nullptr : Com::GetComByName(name);
+        if (name != "null" && !slot) badName = name;
+    }
+    const int cells = static_cast<int>(dat.list.size());
+    for (int p = 0; p < 2; ++p) {
+        const auto P_ = static_cast<size_t>(p);
+        score[P_] = ReadInt(Key("score", p), 0);
+        scoreQuizStarted[P_] = ReadInt(Key("scoreQuizStarted", p), 0);
+        handi[P_] = ReadInt(Key("handi", p), 0);
+        scoreQuiz[P_].assign(static_cast<size_t>(cells), 0);
+        for (int k = 0; k < cells; ++k)
+            scoreQuiz[P_][static_cast<size_t>(k)] = ReadInt(Key("scoreQuiz", p, k), 0);
+        totalAnsTime[P_] = ReadFloat(Key("totalAnsTime", p), 0);
+        ansCount[P_] = ReadInt(Key("ansCount", p), 0, 0);
+        wrongCnt[P_] = ReadInt(Key("wrongCount", p), 0, 0);
+        collectCnt[P_] = ReadInt(Key("collectCnt", p), 0, 0);
+    }
+    if (qzNum == -1) return;
+
+    // The menu offers a saved play as it stands: one that cannot run is cleared here.
+    std::string why;
+    if (qzNum < 0)
+        why = "quiz number " + std::to_string(qzNum);
+    else if (!lv)
+        why = "unknown level " + std::to_string(lvIdx);
+    else if (!countOk)
+        why = "quiz count " + std::to_string(n);
+    else if (std::find(qzListThisPlay.begin(), qzListThisPlay.end(), nullptr) != qzListThisPlay.end())
+        why = "a quiz type of another edition";
+    else if (qzNum >= n)
+        why = "quiz number " + std::to_string(qzNum) + " of " + std::to_string(n);
+    else if (you != 0 && you != 1)
+        why = "player slot " + std::to_string(you);
+    else if (!badName.empty())
+        why = "unknown opponent " + badName;
+    else if (!com[static_cast<size_t>(1 - you)])
+        why = "no opponent";
+    else if (handi[0] < 0 || handi[0] > MAX_HANDI || handi[1] < 0 || handi[1] > MAX_HANDI)
+        why = "handicap " + std::to_string(handi[0]) + "," + std::to_string(handi[1]);
+    if (why.empty()) return;
+    engine::Log::Warning("LoadGameStatus : the saved play cannot run (" + why + "), cleared");
+    ClearGameStatus();
+    qzListThisPlay.clear();
+    if (you != 0 && you != 1) you = 0;
+    handi = {std::clamp(handi[0], 0, MAX_HANDI), std::clamp(handi[1], 0, MAX_HANDI)};
+}
+
+void GameStatus::ClearGameStatus() {
+    qzNum = -1;
+    Prefs::SetInt("qzNum", -1);
+}
+
+std::optional<std::filesystem::path> GameStatus::DeveloperFile(const std::string& name) const {
+    if (!settings.development) return std::nullopt;
+    std::filesystem::path dir = settings.developerDir;
+    if (dir.empty()) dir = Prefs::file().empty() ? Prefs::DefaultDirectory() : Prefs::file().parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir / name;
+}
+
+bool GameStatus::DumpChance() const {
+    const auto path = DeveloperFile("Chance.csv");
+    if (!path) {
+        engine::Log::Warning("DumpChance : developer files are written in developer mode only");
+        return false;
+    }
+    std::ofstream out(*path, std::ios::binary | std::ios::trunc);
+    const KanjiDB& db = KanjiDB::instance();
+    for (int id = 0; out && id < MAX_KANJI_CNT; ++id)
+        if (const Kanji* k = db.GetOneById(id)) out << k->chr << "," << kjChance[static_cast<size_t>(id)] << "\n";
+    out.close();
+    if (!out) {
+        engine::Log::Error("DumpChance : could not write " + path->string());
+        return false;
+    }
+    engine::Log::Info("DumpChance : " + path->string());
+    return true;
+}
