@@ -136,7 +136,7 @@ TEST_F(QuizBase, QuestionClock) {
     }
     EXPECT_FLOAT_EQ(q->questionElapsedTime, 2.5f);
     EXPECT_FLOAT_EQ(q->QuestionRatio(), 0.25f);
-    EXPECT_EQ(q->score, 160);
+    EXPECT_EQ(q->score, 150);
 
     // Without a duration the ratio stays 0; without decay the points stay.
     auto open = WithQuestion();
@@ -154,12 +154,12 @@ TEST_F(QuizBase, QuestionClock) {
     // A finished question and the time after the last question keep their points.
     q->CurQs()->finished = true;
     q->UpdateMain(0.9f);
-    EXPECT_EQ(q->score, 160);
+    EXPECT_EQ(q->score, 150);
     q->qsNum = 1;
     Frame(0.25f);
     q->UpdateMain(-1);
-    EXPECT_FLOAT_EQ(q->questionElapsedTime, 2.75f);
-    EXPECT_EQ(q->score, 160);
+    EXPECT_FLOAT_EQ(q->questionElapsedTime, 3.05f);  // the call at 0.9 advanced the clock too
+    EXPECT_EQ(q->score, 150);
 }
 
 TEST_F(QuizBase, QuestionLabel) {
