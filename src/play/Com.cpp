@@ -23,8 +23,8 @@ TextKey RandomOf(const std::vector<TextKey>& keys) {
 
 }  // namespace
 
-Com::Com(std::string name, TextKey comName, bool isCom, float time, float missRatio, std::vector<TextKey> lose,
-         std::vector<TextKey> win)
+Com::Com(std::string name, TextKey comName, bool isCom, float time, float missRatio,
+         std::vector<TextKey> lose, std::vector<TextKey> win)
     : name(std::move(name)),
       comName(comName),
       isCom(isCom),
@@ -40,9 +40,10 @@ std::vector<std::unique_ptr<Com>> Com::CreateList(AppType appType) {
                                         std::vector<TextKey>{}));
     out.push_back(std::make_unique<Com>("nb", TextKey::intl1, true, k2 ? 0.8f : 0.999f, 8.f,
                                         Keys(TextKey::nb_lose1, 4), Keys(TextKey::nb_win1, 2)));
-    std::vector<TextKey> dkLose = k2 ? std::vector<TextKey>{TextKey::dk_lose1, TextKey::dk_lose2, TextKey::dkw_lose3,
-                                                            TextKey::dkw_lose4, TextKey::dkw_lose5}
-                                     : Keys(TextKey::dk_lose1, 5);
+    std::vector<TextKey> dkLose =
+        k2 ? std::vector<TextKey>{TextKey::dk_lose1, TextKey::dk_lose2, TextKey::dkw_lose3,
+                                  TextKey::dkw_lose4, TextKey::dkw_lose5}
+           : Keys(TextKey::dk_lose1, 5);
     out.push_back(std::make_unique<Com>("dk", k2 ? TextKey::intl2w : TextKey::intl2, true, k2 ? 0.54f : 0.72f,
                                         k2 ? 7.f : 10.f, std::move(dkLose), Keys(TextKey::dk_win1, 3)));
     out.push_back(std::make_unique<Com>("kk", TextKey::intl3, true, k2 ? 0.36f : 0.55f, 4.5f,

@@ -16,16 +16,16 @@ class Com {
   public:
     static constexpr int CNT = 6;
 
-    std::string name;            // saved play and face pictures; "" for the second human
+    std::string name;  // saved play and face pictures; "" for the second human
     TextKey comName = TextKey::none;
     bool isCom = false;
-    float time = 0;              // speed factor 0..1; smaller answers sooner
-    float missRatio = 0;         // larger misses more often
-    std::vector<TextKey> lose;   // result comments
+    float time = 0;             // speed factor 0..1; smaller answers sooner
+    float missRatio = 0;        // larger misses more often
+    std::vector<TextKey> lose;  // result comments
     std::vector<TextKey> win;
-    float qsTime = 0;            // seconds on the question clock after which it answers
-    float qsMissRatio = 0;       // the drawn miss value
-    bool qsMiss = false;         // it answers wrong (or presses at the wrong moment)
+    float qsTime = 0;       // seconds on the question clock after which it answers
+    float qsMissRatio = 0;  // the drawn miss value
+    bool qsMiss = false;    // it answers wrong (or presses at the wrong moment)
 
     Com(std::string name, TextKey comName, bool isCom, float time, float missRatio, std::vector<TextKey> lose,
         std::vector<TextKey> win);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -135,6 +135,7 @@ void ReadRow(const std::string& key, std::array<int*, 3> cells, std::array<int, 
 void ReadCounters(const std::string& key, const std::string& text, size_t width,
                   std::array<int, GameStatus::MAX_KANJI_CNT>& out) {
     out.fill(0);
+    if (text.empty()) return;
     if (text.size() < out.size() * width) LogBad(key, "is short, the missing counters stay 0");
     bool logged = false;
     for (size_t n = 0; n < out.size() && (n + 1) * width <= text.size(); ++n) {
@@ -153,7 +154,8 @@ std::string CountersText(const std::array<int, GameStatus::MAX_KANJI_CNT>& count
     out.reserve(counters.size() * 3);
     char buf[8];
     for (int v : counters) {
-        std::snprintf(buf, sizeof buf, "%03x", static_cast<unsigned>(std::clamp(v, 0, GameStatus::MAX_KJ_GET_CNT)));
+        std::snprintf(buf, sizeof buf, "%03x",
+                      static_cast<unsigned>(std::clamp(v, 0, GameStatus::MAX_KJ_GET_CNT)));
         out += buf;
     }
     return out;
@@ -296,7 +298,8 @@ void GameStatus::LoadResults(int ver) {
         }
         for (int q = 0; q < QZ_TYPE_CNT; ++q) {
             const auto Q = static_cast<size_t>(q);
-            ReadRow(Key("ResQz", l, q), {&colCntQz[L][Q], &wrongCntQz[L][Q], &gotScoreQz[L][Q]}, {0, 0, INT_MIN});
+            ReadRow(Key("ResQz", l, q), {&colCntQz[L][Q], &wrongCntQz[L][Q], &gotScoreQz[L][Q]},
+                    {0, 0, INT_MIN});
         }
     }
     if (!PlayContext::IsKanjiSeries(settings.appType)) return;
@@ -319,7 +322,8 @@ void GameStatus::WriteRecord() {
     for (int t = 0; t < QZ_TYPE_CNT; ++t)
         Prefs::SetInt(Formatter::Format("quiz{0:00}Enabled", t), quizEnabled[static_cast<size_t>(t)] ? 1 : 0);
     for (int i = 0; i < 2; ++i)
-        Prefs::SetInt(Formatter::Format("prize{0:00}Enabled", i), prizeEnabled[static_cast<size_t>(i)] ? 1 : 0);
+        Prefs::SetInt(Formatter::Format("prize{0:00}Enabled", i),
+                      prizeEnabled[static_cast<size_t>(i)] ? 1 : 0);
     Prefs::SetString("lastDailyBonusDate", FormatDate(lastDailyBonusDate));
     Prefs::SetInt("playDays", playDays);
     Prefs::SetInt("playCnt", playCnt);
@@ -508,7 +512,8 @@ bool GameStatus::DumpChance() const {
     std::ofstream out(*path, std::ios::binary | std::ios::trunc);
     const KanjiDB& db = KanjiDB::instance();
     for (int id = 0; out && id < MAX_KANJI_CNT; ++id)
-        if (const Kanji* k = db.GetOneById(id)) out << k->chr << "," << kjChance[static_cast<size_t>(id)] << "\n";
+        if (const Kanji* k = db.GetOneById(id))
+            out << k->chr << "," << kjChance[static_cast<size_t>(id)] << "\n";
     out.close();
     if (!out) {
         engine::Log::Error("DumpChance : could not write " + path->string());

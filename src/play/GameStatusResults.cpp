@@ -36,8 +36,8 @@ int GameStatus::GetStringAfterThe2ndDecimalPoint(float a, float b) {
 
 void GameStatus::UpdateResults() {
     const Com* other = com[P(1 - you)];
-    if (DisabledQuizCount() == 0 && !IsCom(you) && other && lv && lv->index >= 0 && lv->index < MAX_LEVEL_CNT &&
-        other->Index() < MAX_COM_CNT) {
+    if (DisabledQuizCount() == 0 && !IsCom(you) && other && lv && lv->index >= 0 &&
+        lv->index < MAX_LEVEL_CNT && other->Index() < MAX_COM_CNT) {
         const auto l = static_cast<size_t>(lv->index), c = static_cast<size_t>(other->Index());
         if (Winner() == you) {
             vsComWinCnt[l][c] += 1;
@@ -56,7 +56,8 @@ void GameStatus::UpdateResults() {
 
 int GameStatus::CurComWinCnt() const {
     const Com* other = com[P(1 - you)];
-    if (!lv || !other || lv->index < 0 || lv->index >= MAX_LEVEL_CNT || other->Index() >= MAX_COM_CNT) return 0;
+    if (!lv || !other || lv->index < 0 || lv->index >= MAX_LEVEL_CNT || other->Index() >= MAX_COM_CNT)
+        return 0;
     return vsComWinCnt[static_cast<size_t>(lv->index)][static_cast<size_t>(other->Index())];
 }
 
@@ -99,12 +100,14 @@ void GameStatus::SelectGetChallengeKanjis(int Nen) {
     for (const Kanji* k : KanjiDB::instance().Get(true, kc, -1))
         if (k->id >= 0 && k->id < MAX_KANJI_CNT && kjCol[static_cast<size_t>(k->id)] == 0) open.push_back(k);
     if (open.empty()) return;
-    const int r = (*std::min_element(open.begin(), open.end(),
-                                     [](const Kanji* a, const Kanji* b) { return a->rare < b->rare; }))->rare;
+    const int r = (*std::min_element(open.begin(), open.end(), [](const Kanji* a, const Kanji* b) {
+                      return a->rare < b->rare;
+                  }))->rare;
     std::vector<std::pair<std::uint64_t, const Kanji*>> keyed;
     for (const Kanji* k : open)
         if (k->rare == r) keyed.emplace_back(engine::Random::NewId(), k);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     const size_t keep = static_cast<size_t>(std::max(0, 6 - r));
     for (size_t i = 0; i < keyed.size() && i < keep; ++i)
         kjsGetChallenge.push_back(keyed[i].second);

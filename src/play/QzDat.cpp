@@ -8,10 +8,12 @@
 #include "play/PlayContext.h"
 #include "play/QzStandIn.h"
 
-const std::vector<QzType> QzDat::qzListSansu = {QzType::Syunpatsu, QzType::Kioku, QzType::Mienai, QzType::Sagashi,
-                                                QzType::Saiten,    QzType::Count, QzType::Jikan,  QzType::Narabe};
-const std::vector<QzType> QzDat::qzListKanji = {QzType::Saiten,    QzType::Mienai, QzType::Kioku,   QzType::Sagashi,
-                                                QzType::Syunpatsu, QzType::Tantei, QzType::Jyukugo, QzType::Anaume};
+const std::vector<QzType> QzDat::qzListSansu = {QzType::Syunpatsu, QzType::Kioku,  QzType::Mienai,
+                                                QzType::Sagashi,   QzType::Saiten, QzType::Count,
+                                                QzType::Jikan,     QzType::Narabe};
+const std::vector<QzType> QzDat::qzListKanji = {QzType::Saiten,  QzType::Mienai,    QzType::Kioku,
+                                                QzType::Sagashi, QzType::Syunpatsu, QzType::Tantei,
+                                                QzType::Jyukugo, QzType::Anaume};
 
 QzDat& QzDat::instance() {
     static QzDat dat;
@@ -55,8 +57,8 @@ void QzDat::Create(AppType appType) {
                 ownedLevels.push_back(std::make_unique<LevelKanji>(i, i + 1, TextKey::grade_n));
             break;
         case AppType::Kanji2:
-            for (QzType t : {QzType::Syunpatsu, QzType::Kioku, QzType::Mienai, QzType::Sagashi, QzType::Saiten,
-                             QzType::Tantei, QzType::Jyukugo, QzType::Anaume})
+            for (QzType t : {QzType::Syunpatsu, QzType::Kioku, QzType::Mienai, QzType::Sagashi,
+                             QzType::Saiten, QzType::Tantei, QzType::Jyukugo, QzType::Anaume})
                 add(t == QzType::Kioku ? QzLogicBase::Make<QzStandIn>(t, true) : GetQuiz(t));
             for (int i = 0; i < 4; ++i)
                 ownedLevels.push_back(std::make_unique<LevelKanji>(i, i + 7, TextKey::k2lv1 + i));
@@ -68,8 +70,8 @@ void QzDat::Create(AppType appType) {
                 ownedLevels.push_back(std::make_unique<LevelSansu>(std::move(l)));
             break;
         default:
-            engine::Log::Error(Formatter::Format("QzDat.Create : no quiz list for edition {0}",
-                                                 static_cast<int>(appType)));
+            engine::Log::Error(
+                Formatter::Format("QzDat.Create : no quiz list for edition {0}", static_cast<int>(appType)));
             return;
     }
     if (PlayContext::IsKanjiSeries(appType)) {
@@ -90,8 +92,8 @@ std::vector<QzLogicBase*> QzDat::CreateShuffleList(const Level* lv, std::span<co
         const auto t = static_cast<size_t>(q->qzType);
         if (t < enabledList.size() && enabledList[t]) kept.push_back(q);
     }
-    engine::Log::Info(Formatter::Format("CreateShuffleList : disabledCount = {0}, qzList.Length = {1}", disabledCount,
-                                        static_cast<int>(kept.size())));
+    engine::Log::Info(Formatter::Format("CreateShuffleList : disabledCount = {0}, qzList.Length = {1}",
+                                        disabledCount, static_cast<int>(kept.size())));
     return ArrayExtensions::Shuffle(kept);
 }
 

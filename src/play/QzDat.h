@@ -17,7 +17,7 @@ class QzDat {
     static const std::vector<QzType> qzListSansu;
     static const std::vector<QzType> qzListKanji;
 
-    std::vector<QzLogicBase*> list;  // the edition's modes in list order
+    std::vector<QzLogicBase*> list;    // the edition's modes in list order
     QzLogicBase* getChance = nullptr;  // none in the arithmetic edition
     std::vector<const Level*> lvList;  // a level's index is its place here
 

@@ -83,7 +83,8 @@ void QzLogicBase::StartQz() {
     auto sliceOf = [&](int i) {
         std::vector<std::shared_ptr<Subject>> slice;
         const size_t from = static_cast<size_t>(i) * static_cast<size_t>(std::max(0, subjectCntPerQs));
-        for (size_t k = from; k < from + static_cast<size_t>(std::max(0, subjectCntPerQs)) && k < subjects.size(); ++k)
+        for (size_t k = from;
+             k < from + static_cast<size_t>(std::max(0, subjectCntPerQs)) && k < subjects.size(); ++k)
             slice.push_back(subjects[k]);
         return slice;
     };
@@ -165,7 +166,8 @@ void QzLogicBase::UpdateMain(float qRatio) {
     if (!q || q->finished) return;
     if (scoreDeductPower > 0) {
         const float m = isLastQz ? 2.f : 1.f;
-        const float points = (1.f - std::pow(questionRatio, scoreDeductPower)) * static_cast<float>(maxScore) * m / 10.f;
+        const float points =
+            (1.f - std::pow(questionRatio, scoreDeductPower)) * static_cast<float>(maxScore) * m / 10.f;
         score = static_cast<int>(std::ceil(points)) * 10;
     }
 }
@@ -279,15 +281,16 @@ std::string QzLogicBase::ReplaceIntroValues(std::string intro) const {
     return intro;
 }
 
-std::vector<std::shared_ptr<KanjiSub>> QzLogicBase::CreateKanjiSubForQz(int cnt, const KanjiCondition& kc) const {
+std::vector<std::shared_ptr<KanjiSub>> QzLogicBase::CreateKanjiSubForQz(int cnt,
+                                                                        const KanjiCondition& kc) const {
     return KanjiSub::CreateKanjiSub(cnt, lvk(), isSubjectAnsUnique, kc, kpExp, kpExpAns);
 }
 
 std::vector<std::shared_ptr<Formula>> QzLogicBase::CreateFormulaForQz(int cnt) const {
     const LevelSansu* level = lvs();
     if (!level) return {};
-    return Formula::CreateFormula(cnt, *level, isSubjectAnsUnique, isSubjectUnique, ansMin, ansMax, ansDecDigits,
-                                  maxExpAllLength);
+    return Formula::CreateFormula(cnt, *level, isSubjectAnsUnique, isSubjectUnique, ansMin, ansMax,
+                                  ansDecDigits, maxExpAllLength);
 }
 
 void QzLogicBase::ShowHideQzProps(bool active) {

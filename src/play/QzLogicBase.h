@@ -31,7 +31,13 @@ class Subject;
 // How the questions of a quiz follow one another.
 enum class QzSeqence : std::int32_t { Single = 0, Sub = 1, MultiIntro = 2, NonStop = 3 };
 // How presses are judged.
-enum class QzAnsMode : std::int32_t { Instant = 0, Timer = 1, EnterAnswering = 2, EnterAnswering4Btn = 3, InfinityLoop = 4 };
+enum class QzAnsMode : std::int32_t {
+    Instant = 0,
+    Timer = 1,
+    EnterAnswering = 2,
+    EnterAnswering4Btn = 3,
+    InfinityLoop = 4
+};
 // Which answer buttons the running quiz shows.
 enum class QzBtn : std::int32_t { None = 0, Btn1 = 1, Btn4 = 2 };
 // The trick played on a handicapped player's answer buttons.
@@ -73,64 +79,64 @@ class QzLogicBase {
     QzLogicBase& operator=(const QzLogicBase&) = delete;
 
     // --- Fields, in declaration order ---
-    std::vector<engine::GameObject*> goQzProps;       // modes only: the props objects found by Init
-    std::vector<std::unique_ptr<Question>> qs;         // modes only: the questions of the quiz
-    AppType QzAppType = AppType::Kanji;                // Sansu takes the arithmetic paths
+    std::vector<engine::GameObject*> goQzProps;  // modes only: the props objects found by Init
+    std::vector<std::unique_ptr<Question>> qs;   // modes only: the questions of the quiz
+    AppType QzAppType = AppType::Kanji;          // Sansu takes the arithmetic paths
     int subjectCntPerQs = 0;
     bool showSmallMark = false;
     float markOffset = 0;
     engine::Vector3 countDownOffset;
     float countDownScale = 1;
-    const Level* lv = nullptr;                         // modes only: the play's level (SetLevel)
-    float questionStartedTime = 0;                     // modes only: game time the clock started
-    float questionElapsedTime = 0;                     // seconds on the question clock
-    float questionDuration = 0;                        // seconds; 0 or less: no limit (ratio stays 0)
-    float questionRatio = 0;                           // modes only: read through QuestionRatio
-    float watchDuration = 0;                           // modes only
-    bool isWatched = false;                            // modes only
+    const Level* lv = nullptr;      // modes only: the play's level (SetLevel)
+    float questionStartedTime = 0;  // modes only: game time the clock started
+    float questionElapsedTime = 0;  // seconds on the question clock
+    float questionDuration = 0;     // seconds; 0 or less: no limit (ratio stays 0)
+    float questionRatio = 0;        // modes only: read through QuestionRatio
+    float watchDuration = 0;        // modes only
+    bool isWatched = false;         // modes only
     QzType qzType = QzType::Saiten;
     QzSeqence qzSeqence = QzSeqence::Single;
     QzBtn qzBtn = QzBtn::None;
     QzAnsMode qzAnsMode = QzAnsMode::Instant;
     HandiTrick handiTrick = HandiTrick::None;
     TextKey tkName = TextKey::none;
-    TextKey tkIntro = TextKey::none;                   // with placeholders "{c}", "{y}", "{t}", "{f}"
+    TextKey tkIntro = TextKey::none;  // with placeholders "{c}", "{y}", "{t}", "{f}"
     TextKey tkRule = TextKey::none;
     TextKey tkAnswering = TextKey::none;
-    std::vector<std::shared_ptr<Subject>> subjects;    // every subject of the quiz in question order
+    std::vector<std::shared_ptr<Subject>> subjects;  // every subject of the quiz in question order
     std::string mainBGM = "thinking";
     std::string watchBGM = "watch";
     int choiceCnt = 0;
     bool isSubjectAnsUnique = true;
-    bool isSubjectUnique = true;                       // arithmetic
+    bool isSubjectUnique = true;  // arithmetic
     bool isChoiceLong = false;
     bool showThinking = false;
     bool hasWatch = false;
     ChoiceType choiceType = ChoiceType::Unique;
-    engine::GameObject* txtTouchBtnFirst = nullptr;    // modes only: the prompt's label object
+    engine::GameObject* txtTouchBtnFirst = nullptr;              // modes only: the prompt's label object
     std::array<engine::GameObject*, 2> imgTouchBtnFirstArrow{};  // modes only
-    engine::Decimal ansMin = -1;                       // arithmetic
+    engine::Decimal ansMin = -1;                                 // arithmetic
     engine::Decimal ansMax = -1;
     int ansDecDigits = -1;
-    int maxExpAllLength = -1;                          // 0 or less: no limit
+    int maxExpAllLength = -1;  // 0 or less: no limit
     KanjiCondition kcSubject;
-    KanjiCondition kcSubject2ndLevel;                  // the last qsCnt2ndLevel questions
+    KanjiCondition kcSubject2ndLevel;  // the last qsCnt2ndLevel questions
     KanjiCondition kcChoice;
     KanjiProp kpExp = KanjiProp::Chr;
     KanjiProp kpExpAns = KanjiProp::Chr;
     int qsCnt = 0;
     int qsCnt2ndLevel = 0;
-    int maxScore = 0;                                  // doubled in the last quiz
-    float scoreDeductPower = 1;                        // 0 or less: the points do not decay
-    float lockTime = 0;                                // seconds a wrong answer locks the player
+    int maxScore = 0;            // doubled in the last quiz
+    float scoreDeductPower = 1;  // 0 or less: the points do not decay
+    float lockTime = 0;          // seconds a wrong answer locks the player
     int answerTimeLimit = 0;
-    int fixedDemerit = -1;                             // -1: the play's growing demerit
+    int fixedDemerit = -1;  // -1: the play's growing demerit
     float comTimeMin = 0;
     float comTimeMax = 0;
     float comMiss = 0;
     bool isLastQz = false;
     int qsNum = 0;
-    int score = 0;                                     // points a right answer is worth now
+    int score = 0;  // points a right answer is worth now
     std::string introThisPlay;
     bool isFaceCorner = false;
     std::array<int, 2> answer{0, 0};

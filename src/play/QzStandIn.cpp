@@ -26,7 +26,8 @@ void QzStandIn::Construct() {
             qsCnt = 1, choiceCnt = 1, maxScore = 100;
             break;
         case QzType::Kioku:  // stands in for QzKioku (QzKioku2 in the Kanji2 list) until that mode lands
-            qzSeqence = QzSeqence::MultiIntro, qzBtn = QzBtn::Btn4, qzAnsMode = QzAnsMode::Timer, hasWatch = true;
+            qzSeqence = QzSeqence::MultiIntro, qzBtn = QzBtn::Btn4, qzAnsMode = QzAnsMode::Timer,
+            hasWatch = true;
             tkName = TextKey::kioku_name, tkRule = TextKey::kioku_rule, tkIntro = TextKey::kioku_intro;
             choiceCnt = 4, scoreDeductPower = 0;
             if (kioku2) {
@@ -39,7 +40,8 @@ void QzStandIn::Construct() {
             break;
         case QzType::Sagashi:  // stands in for QzNewSagashi until that mode lands
             qzSeqence = QzSeqence::NonStop, qzBtn = QzBtn::Btn1, qzAnsMode = QzAnsMode::EnterAnswering;
-            tkName = kanji ? TextKey::kjsagashi_name : TextKey::sagashi_name, tkRule = TextKey::newsagashi_rule;
+            tkName = kanji ? TextKey::kjsagashi_name : TextKey::sagashi_name,
+            tkRule = TextKey::newsagashi_rule;
             tkIntro = kanji ? TextKey::kjsagashi_intro : TextKey::newsagashi_intro;
             qsCnt = 3, choiceCnt = 1, maxScore = 100, choiceType = ChoiceType::NotUnique;
             isSubjectAnsUnique = false, isSubjectUnique = false, kpExpAns = KanjiProp::OnKun;
@@ -69,18 +71,22 @@ void QzStandIn::Construct() {
         case QzType::Tantei:  // stands in for QzTantei until that mode lands
             qzSeqence = QzSeqence::Single, qzBtn = QzBtn::Btn1, qzAnsMode = QzAnsMode::EnterAnswering;
             tkName = TextKey::tantei_name, tkRule = TextKey::tantei_rule, tkIntro = TextKey::kjtantei_intro;
-            qsCnt = 1, choiceCnt = 18, choiceType = ChoiceType::Custom, maxScore = 150, scoreDeductPower = 1.2f;
+            qsCnt = 1, choiceCnt = 18, choiceType = ChoiceType::Custom, maxScore = 150,
+            scoreDeductPower = 1.2f;
             kcSubject.minAllOnKunCnt = 2, kcSubject.minJyukugoECnt = 1;
             break;
         case QzType::Jyukugo:  // stands in for QzJyukugo until that mode lands
             qzSeqence = QzSeqence::NonStop, qzBtn = QzBtn::None, qzAnsMode = QzAnsMode::InfinityLoop;
-            tkName = TextKey::kjjyukugo_name, tkRule = TextKey::kjjyukugo_rule, tkIntro = TextKey::kjjyukugo_intro;
+            tkName = TextKey::kjjyukugo_name, tkRule = TextKey::kjjyukugo_rule,
+            tkIntro = TextKey::kjjyukugo_intro;
             qsCnt = 52, choiceCnt = 1, maxScore = 20, scoreDeductPower = 0, isSubjectAnsUnique = false;
-            kpExp = KanjiProp::OnKun, kcSubject.minLowerNenJyukugoCnt = 14, kcSubject.lowerNenFallBack = false;
+            kpExp = KanjiProp::OnKun, kcSubject.minLowerNenJyukugoCnt = 14,
+            kcSubject.lowerNenFallBack = false;
             break;
         case QzType::Anaume:  // stands in for QzAnaume until that mode lands
             qzSeqence = QzSeqence::Sub, qzBtn = QzBtn::Btn4, qzAnsMode = QzAnsMode::Instant;
-            tkName = TextKey::kjanaume_name, tkRule = TextKey::kjanaume_rule, tkIntro = TextKey::kjanaume_intro;
+            tkName = TextKey::kjanaume_name, tkRule = TextKey::kjanaume_rule,
+            tkIntro = TextKey::kjanaume_intro;
             qsCnt = 4, choiceCnt = 4, choiceType = ChoiceType::Custom, maxScore = 80;
             break;
         case QzType::GetChallenge:  // stands in for QzGetChallenge until that mode lands

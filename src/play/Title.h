@@ -5,7 +5,13 @@
 #include "frame/TextKey.h"
 #include "play/QzType.h"
 
-enum class TitleCondifion : std::int32_t { PLAY_DAYS = 0, WIN_SCORE = 1, WIN_COUNT = 2, WIN_NOMISS = 3, SLOT = 4 };
+enum class TitleCondifion : std::int32_t {
+    PLAY_DAYS = 0,
+    WIN_SCORE = 1,
+    WIN_COUNT = 2,
+    WIN_NOMISS = 3,
+    SLOT = 4
+};
 
 // A record of an honour. Nothing in the game evaluates the conditions yet.
 class Title {

@@ -49,9 +49,10 @@ TEST(Com, ListPerEdition) {
                     {4, "sc", TextKey::intl4, true, 0.21f, 2.5f, 5, 3},
                     {5, "ay", TextKey::intl5, true, 0.11f, 1, 4, 5}});
     EXPECT_EQ(k2[2]->lose, (std::vector<TextKey>{TextKey::dk_lose1, TextKey::dk_lose2, TextKey::dkw_lose3,
-                                                  TextKey::dkw_lose4, TextKey::dkw_lose5}));
-    EXPECT_EQ(Com::CreateList(AppType::Kanji)[1]->lose,
-              (std::vector<TextKey>{TextKey::nb_lose1, TextKey::nb_lose2, TextKey::nb_lose3, TextKey::nb_lose4}));
+                                                 TextKey::dkw_lose4, TextKey::dkw_lose5}));
+    EXPECT_EQ(
+        Com::CreateList(AppType::Kanji)[1]->lose,
+        (std::vector<TextKey>{TextKey::nb_lose1, TextKey::nb_lose2, TextKey::nb_lose3, TextKey::nb_lose4}));
 }
 
 TEST(Com, FindsEntriesByExactName) {
@@ -91,7 +92,8 @@ TEST(Com, MissSharesOverManyQuestions) {
         float missRatio, missQz, share;
     };
     // p = missRatio × missQz while p <= 0.5; 1 - 1 / (4p) above.
-    for (const Case& k : {Case{8, 0.05f, 0.4f}, Case{1, 0.25f, 0.25f}, Case{10, 0.1f, 0.75f}, Case{4.5f, 0, 0}}) {
+    for (const Case& k :
+         {Case{8, 0.05f, 0.4f}, Case{1, 0.25f, 0.25f}, Case{10, 0.1f, 0.75f}, Case{4.5f, 0, 0}}) {
         engine::Random::InitState(3);
         Com c("t", TextKey::none, true, 0.5f, k.missRatio, {}, {});
         int miss = 0;

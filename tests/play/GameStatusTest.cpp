@@ -33,7 +33,7 @@ class PlayState : public PlayTest {
 TEST_F(PlayState, DemeritGrowsWithTheWrongAnswersOfThePlay) {
     struct Case {
         const char* what;
-        int num;           // quiz number in a play of eight
+        int num;  // quiz number in a play of eight
         int ownHandi, otherHandi;
         std::vector<int> demerits;
     };

@@ -1,9 +1,9 @@
 #include <set>
 
+#include "arithmetic/LevelSansu.h"
 #include "engine/core/Scene.h"
 #include "frame/SceneExtension.h"
 #include "kanji/LevelKanji.h"
-#include "arithmetic/LevelSansu.h"
 #include "play/PlayFixture.h"
 #include "play/QzStandIn.h"
 #include "support/TestLog.h"
@@ -42,8 +42,9 @@ TEST_F(Catalogue, EveryEditionHasItsModesAndLevels) {
     }
 
     UseEdition(AppType::Kanji2);
-    EXPECT_EQ(Types(dat.list), (std::vector<QzType>{QzType::Syunpatsu, QzType::Kioku, QzType::Mienai, QzType::Sagashi,
-                                                    QzType::Saiten, QzType::Tantei, QzType::Jyukugo, QzType::Anaume}));
+    EXPECT_EQ(Types(dat.list),
+              (std::vector<QzType>{QzType::Syunpatsu, QzType::Kioku, QzType::Mienai, QzType::Sagashi,
+                                   QzType::Saiten, QzType::Tantei, QzType::Jyukugo, QzType::Anaume}));
     EXPECT_EQ(dynamic_cast<QzStandIn*>(dat.list[1])->qsCnt, 4);  // the Kanji2 memory quiz
     ASSERT_EQ(dat.lvList.size(), 4u);
     const auto* top = dynamic_cast<const LevelKanji*>(dat.lvList[3]);
@@ -111,8 +112,10 @@ TEST_F(Catalogue, FirstArithmeticLevelLeavesOutTwoModesUnlessMostAreOff) {
         int level, disabled;
         bool included;
     };
-    for (const Case& c : {Case{0, 3, false}, Case{0, 5, false}, Case{0, 6, true}, Case{1, 0, true}, Case{1, 3, true}}) {
-        const auto play = dat.CreateShuffleList(dat.lvList[static_cast<size_t>(c.level)], AllOn(), c.disabled);
+    for (const Case& c :
+         {Case{0, 3, false}, Case{0, 5, false}, Case{0, 6, true}, Case{1, 0, true}, Case{1, 3, true}}) {
+        const auto play =
+            dat.CreateShuffleList(dat.lvList[static_cast<size_t>(c.level)], AllOn(), c.disabled);
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", disabled " << c.disabled);
         EXPECT_EQ(has(play, QzType::Narabe), c.included);
         EXPECT_EQ(has(play, QzType::Jikan), c.included);
@@ -142,7 +145,9 @@ TEST_F(Catalogue, ShowsOneModesPropsAndTheSharedOnes) {
     for (QzLogicBase* q : dat.list)
         q->Init({root});
     dat.getChance->Init({root});
-    auto shown = [&](QzType t) { return SceneExtension::FindChild(root, "Qz" + std::string(QzTypeName(t)))->activeSelf(); };
+    auto shown = [&](QzType t) {
+        return SceneExtension::FindChild(root, "Qz" + std::string(QzTypeName(t)))->activeSelf();
+    };
 
     dat.ShowHideQzProps(-1);
     for (QzType t : QzDat::qzListKanji)

@@ -110,9 +110,10 @@ TEST_F(QuizBase, PointsDecayAndRoundUpToTens) {
         float ratio;
         int points;
     };
-    for (const Case& c : {Case{100, 1, false, 0, 100}, Case{100, 1, false, 0.25f, 80}, Case{100, 1, false, 0.5f, 50},
-                          Case{100, 1, false, 0.91f, 10}, Case{100, 1, false, 1, 0}, Case{100, 1, true, 0.5f, 100},
-                          Case{150, 1.2f, false, 0.5f, 90}, Case{100, 1, false, 1.5f, -50}}) {
+    for (const Case& c :
+         {Case{100, 1, false, 0, 100}, Case{100, 1, false, 0.25f, 80}, Case{100, 1, false, 0.5f, 50},
+          Case{100, 1, false, 0.91f, 10}, Case{100, 1, false, 1, 0}, Case{100, 1, true, 0.5f, 100},
+          Case{150, 1.2f, false, 0.5f, 90}, Case{100, 1, false, 1.5f, -50}}) {
         auto q = WithQuestion();
         q->maxScore = c.maxScore;
         q->scoreDeductPower = c.power;
@@ -175,8 +176,9 @@ TEST_F(QuizBase, QuestionLabel) {
 }
 
 TEST_F(QuizBase, BuildsQuestionsWithTheLevelsGrade) {
-    LoadBase({K(1, "一", 2).On("イチ"), K(2, "二", 2).On("ニ"), K(3, "三", 2).On("サン"), K(4, "四", 2).On("シ"),
-              K(5, "五", 2).On("ゴ"), K(6, "山", 2).On("サン").Kun("やま"), K(7, "川", 1).On("セン")});
+    LoadBase({K(1, "一", 2).On("イチ"), K(2, "二", 2).On("ニ"), K(3, "三", 2).On("サン"),
+              K(4, "四", 2).On("シ"), K(5, "五", 2).On("ゴ"), K(6, "山", 2).On("サン").Kun("やま"),
+              K(7, "川", 1).On("セン")});
     const LevelKanji grade2(1, 2, TextKey::grade_n);
     auto q = QzLogicBase::Make<TestQz>();
     q->qsCnt = 5;
