@@ -15,6 +15,7 @@
 #include "kanji/KanjiSub.h"
 #include "kanji/LevelKanji.h"
 #include "kanji/Question.h"
+#include "kanji/QuestionKanji.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/PlayContext.h"

@@ -13,9 +13,9 @@
 #include "engine/math/Decimal.h"
 #include "frame/SceneExtension.h"
 #include "frame/TextKey.h"
+#include "kanji/ChoiceType.h"
 #include "kanji/KanjiCondition.h"
 #include "kanji/KanjiProp.h"
-#include "kanji/QuestionKanji.h"
 #include "play/AppType.h"
 #include "play/QzType.h"
 
