@@ -16,6 +16,7 @@
 #include "kanji/ChoiceType.h"
 #include "kanji/KanjiCondition.h"
 #include "kanji/KanjiProp.h"
+#include "kanji/Question.h"
 #include "play/AppType.h"
 #include "play/QzType.h"
 
@@ -25,7 +26,6 @@ class KanjiSub;
 class Level;
 class LevelKanji;
 class LevelSansu;
-class Question;
 class Subject;
 
 // How the questions of a quiz follow one another.
