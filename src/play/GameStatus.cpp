@@ -121,7 +121,7 @@ bool GameStatus::InitPlay(QzType testQzType, bool oneQuiz) {
         if (testQzType != QzType::None)
             for (size_t i = 0; i < quizzes.size(); ++i)
                 if (quizzes[i]->qzType == testQzType) std::swap(quizzes[i], quizzes[0]);
-        if (oneQuiz && quizzes.size() > 1) quizzes.resize(1);
+        if (oneQuiz && quizzes.size() > 1) quizzes.erase(quizzes.begin() + 1, quizzes.end());
     }
     if (quizzes.empty()) {
         // The menu should not offer such a play; refusing keeps a play from starting with no quiz.

@@ -258,8 +258,9 @@ const LevelSansu* QzLogicBase::lvs() const {
 }
 
 std::string QzLogicBase::GetQ() const {
-    if (qzSeqence == QzSeqence::MultiIntro && isWatched) return "Q" + std::to_string(qsNum + 1);
-    return "Q";
+    std::string q = "Q";
+    if (qzSeqence == QzSeqence::MultiIntro && isWatched) q += std::to_string(qsNum + 1);
+    return q;
 }
 
 void QzLogicBase::SetIntro() {
