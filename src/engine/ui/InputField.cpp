@@ -76,15 +76,13 @@ void InputField::ActivateInputField() {
 }
 
 void InputField::DeactivateInputField() {
-    if (!isFocused()) return;
-    PointerInput::SetKeyboardFocus(nullptr);
+    if (isFocused()) PointerInput::SetKeyboardFocus(nullptr);  // calls OnFocusLost
+}
+
+void InputField::OnFocusLost() {
     composition.clear();
     Refresh();
     if (Platform()) Platform()(false, Rect(), shouldHideMobileInput);
-}
-
-void InputField::EndEdit() {
-    DeactivateInputField();
     onEndEdit.Invoke(value);
 }
 
@@ -118,9 +116,9 @@ void InputField::OnKey(std::string_view key) {
     } else if (key == "Return" || key == "Keypad Enter") {
         const std::string submitted = value;
         onSubmit.Invoke(submitted);
-        EndEdit();
+        DeactivateInputField();
     } else if (key == "Escape") {
-        EndEdit();
+        DeactivateInputField();
     }
 }
 

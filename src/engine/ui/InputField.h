@@ -15,7 +15,9 @@ namespace engine {
 // core input queue. The text shows in its text label with tags off, so typed "<size=9>" is
 // shown as typed and never read as markup; the placeholder shows while the text and the
 // composition are empty. Keys while focused: Backspace deletes the last character, Return
-// submits (onSubmit, then onEndEdit, and the focus ends), Escape ends the focus (onEndEdit).
+// submits (onSubmit, then the focus ends), Escape ends the focus. Whenever the focus ends (those
+// keys, a tap elsewhere, DeactivateInputField, the field hidden or made not interactable)
+// onEndEdit is raised and the platform's text input stops.
 // characterLimit counts 16-bit units (0: no limit); typing past it is cut at a whole character.
 // A backend with an input method pushes committed text as Text events and hands the text being
 // composed to the focused field (PointerInput::keyboardFocus()) with SetComposition.
@@ -57,6 +59,7 @@ class InputField : public Selectable, public IPointerClickHandler, public IKeybo
     void OnPointerClick(PointerEventData& data) override;
     void OnTextInput(std::string_view utf8) override;
     void OnKey(std::string_view key) override;
+    void OnFocusLost() override;
 
   protected:
     void Awake() override;
@@ -68,7 +71,6 @@ class InputField : public Selectable, public IPointerClickHandler, public IKeybo
   private:
     std::string Limit(std::string_view utf8) const;
     void Refresh();
-    void EndEdit();
 
     std::string value;
     std::string composition;

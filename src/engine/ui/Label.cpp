@@ -107,7 +107,6 @@ LabelStyle Label::style() const {
     s.outlineColor = outline;
     s.outlineWidth = outlineSize;
     s.raycastTarget = raycastTarget();
-    s.richText = isRich;
     return s;
 }
 
@@ -122,10 +121,6 @@ void Label::SetStyle(const LabelStyle& s) {
     outline = s.outlineColor;
     outlineSize = s.outlineWidth;
     SetRaycastTarget(s.raycastTarget);
-    if (s.richText != isRich) {
-        isRich = s.richText;
-        Reparse();
-    }
     Dirty();
 }
 

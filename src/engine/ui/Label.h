@@ -12,8 +12,8 @@ namespace engine {
 // Flags; the renderer draws them, the layout ignores them.
 enum class FontStyles : int { Normal = 0, Bold = 1, Italic = 2, Underline = 4, Strikethrough = 8 };
 
-// Everything of a label's look except its text and its placement: what copying a label's
-// style copies.
+// Everything of a label's look except its text, its placement and whether it reads tags: what
+// copying a label's style copies.
 struct LabelStyle {
     TextSettings layout;  // font, size, auto-size, alignment, wrapping, spacings, colours
     std::shared_ptr<Material> material;
@@ -23,7 +23,6 @@ struct LabelStyle {
     Color outlineColor = Color::Black();
     float outlineWidth = 0;  // 0..1 of the glyph's outline range
     bool raycastTarget = true;
-    bool richText = true;
 };
 
 // The rich-text label: text with the tags of RichText, laid out in its box without drawing.

@@ -161,8 +161,7 @@ void PointerInput::HandleEvent(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::Pointer:
             if (e.phase == PointerPhase::Down) {
-                if (S().pressed.count(e.pointerId)) PointerUp(e.pointerId, e.position);  // a lost release
-                PointerDown(e.pointerId, e.position);
+                if (!S().pressed.count(e.pointerId)) PointerDown(e.pointerId, e.position);
             } else if (e.phase == PointerPhase::Up) {
                 PointerUp(e.pointerId, e.position);
             }
@@ -178,7 +177,10 @@ void PointerInput::HandleEvent(const InputEvent& e) {
 }
 
 void PointerInput::SetKeyboardFocus(Component* handler) {
+    Component* old = S().focus.get();
+    if (old == handler) return;
     S().focus = Ref<Component>(handler);
+    if (auto* k = dynamic_cast<IKeyboardHandler*>(old)) k->OnFocusLost();
 }
 
 Component* PointerInput::keyboardFocus() {

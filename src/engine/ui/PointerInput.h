@@ -16,9 +16,11 @@ class GameObject;
 class Graphic;
 class Scene;
 
-// Pointer ids: 0 and up are fingers or the left mouse button, each its own pointer (the
-// backend gives every finger its own id and sends no mouse event for a touch); negative ids
-// are the other mouse buttons (-1 right, -2 middle).
+// Pointer ids: 0 and up are fingers or the left mouse button, each its own pointer; negative
+// ids are the other mouse buttons (-1 right, -2 middle). The backend gives every finger its
+// own id and either drops the mouse events that a touch emulates or sends them with the
+// touch's id: a second "down" of a pointer that is already down is the same contact and is
+// ignored, as is an "up" of a pointer that is not down, so one tap never acts twice.
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position;                    // screen pixels, lower-left origin
@@ -51,6 +53,7 @@ class IKeyboardHandler {
     virtual ~IKeyboardHandler() = default;
     virtual void OnTextInput(std::string_view utf8) = 0;
     virtual void OnKey(std::string_view key) = 0;  // a key going down
+    virtual void OnFocusLost() {}                  // another control or none took the focus
 };
 
 // The pointer path of the user interface, fed by the core input queue in the frame's input

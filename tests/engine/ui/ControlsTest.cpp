@@ -74,6 +74,16 @@ TEST_F(ControlsTest, NotInteractableAndDisabledButtons) {
     EXPECT_EQ(ok->downs, 2);
 }
 
+TEST_F(ControlsTest, ATouchAndTheMouseItEmulatesActOnce) {
+    DownButton* ok = MakeButton("ok", 0);
+    Down(Screen(0, 0));
+    Down(Screen(0, 0));  // the emulated mouse, same contact
+    Up(Screen(0, 0));
+    Up(Screen(0, 0));
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(ok->downs, 1);
+}
+
 TEST_F(ControlsTest, EachFingerIsItsOwnPointer) {
     MakeButton("left", -300);
     MakeButton("right", 300);

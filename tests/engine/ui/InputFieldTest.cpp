@@ -99,8 +99,12 @@ TEST_F(InputFieldTest, TapElsewhereEndsTheFocus) {
     EXPECT_TRUE(field->isFocused());
     Box("btnSubmit", 0, 300, 200, 100)->AddComponent<Image>();
     Box("btnSubmit2", 0, 300, 200, 100)->AddComponent<Button>();
+    int ended = 0;
+    field->onEndEdit.AddListener([&](const std::string&) { ++ended; });
     Tap(Screen(0, 300));
     EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(platform, (std::vector<bool>{true, false}));
 }
 
 TEST_F(InputFieldTest, TypeNeedsAField) {
