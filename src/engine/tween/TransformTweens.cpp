@@ -1,4 +1,7 @@
 // The Transform shortcuts of Tweens.
+#include <memory>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/CurveTweener.h"
@@ -35,9 +38,12 @@ Tween MakeCurve(Transform* t, Curve curve, G getter, S setter, float duration) {
 // Per-axis access to a Vector3 property.
 template <int AXIS>
 float& Axis(Vector3& v) {
-    if constexpr (AXIS == 0) return v.x;
-    if constexpr (AXIS == 1) return v.y;
-    if constexpr (AXIS != 0 && AXIS != 1) return v.z;
+    if constexpr (AXIS == 0)
+        return v.x;
+    else if constexpr (AXIS == 1)
+        return v.y;
+    else
+        return v.z;
 }
 
 template <int AXIS>
