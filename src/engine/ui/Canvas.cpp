@@ -2,23 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
 
-namespace {
-Vector2& Screen() {
-    static Vector2 size(1920, 1080);
-    return size;
-}
-}  // namespace
-
 Vector2 Canvas::screenSize() {
-    return Screen();
-}
-void Canvas::SetScreenSize(Vector2 pixels) {
-    if (pixels.x > 0 && pixels.y > 0) Screen() = pixels;
+    return Vector2(static_cast<float>(Platform::screenWidth()), static_cast<float>(Platform::screenHeight()));
 }
 
 void Canvas::Awake() {

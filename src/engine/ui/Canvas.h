@@ -9,10 +9,11 @@ namespace engine {
 // the screen size divided by the scale factor, its scale is the scale factor and its lower-left
 // corner sits at the screen's origin, so world units of its children are screen pixels (origin
 // lower-left, y up). Graphics draw and take touches in tree order, later on top; a canvas with
-// a higher sorting order is on top of one with a lower.
+// a higher sorting order is on top of one with a lower. The screen size comes from Platform.
 class Canvas : public Component {
   public:
     int sortingOrder = 0;
+    bool overrideSorting = false;  // a nested canvas keeps its parent's order unless set
 
     float scaleFactor() const { return scale; }
     void SetScaleFactor(float s);  // refits at once; values not above 0 are taken as 1
@@ -21,9 +22,8 @@ class Canvas : public Component {
     // Places the canvas over the screen now (it also does so each frame).
     void Fit();
 
-    // The screen (or window) size in pixels, which the backend sets; 1920 x 1080 by default.
+    // The screen size in pixels, as the backend reports it to Platform.
     static Vector2 screenSize();
-    static void SetScreenSize(Vector2 pixels);
 
   protected:
     void Awake() override;

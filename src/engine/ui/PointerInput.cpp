@@ -41,8 +41,8 @@ void Collect(GameObject& o, int sortingOrder, bool underCanvas, bool blocked, in
              std::vector<Candidate>& out) {
     if (!o.activeInHierarchy()) return;
     if (Canvas* c = o.GetComponent<Canvas>(); c && c->enabled()) {
+        if (!underCanvas || c->overrideSorting) sortingOrder = c->sortingOrder;
         underCanvas = true;
-        sortingOrder = c->sortingOrder;
     }
     for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
         if (g->enabled() && !g->blocksRaycasts) blocked = true;

@@ -108,7 +108,9 @@ bool DecodeSprite(const FieldNode& n, Sprite& out, std::string& e) {
 }
 
 void RegisterComponents() {
-    TypeRegistry::Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    TypeRegistry::Register<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting);
     TypeRegistry::Register<CanvasScaler>("CanvasScaler")
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/CanvasGroup.h"
 
 using namespace engine;
@@ -17,7 +18,7 @@ class CanvasScale : public UiTest, public testing::WithParamInterface<ScaleCase>
 
 TEST_P(CanvasScale, MatchesWidthOrHeightOfTheReference) {
     const ScaleCase& c = GetParam();
-    Canvas::SetScreenSize(c.screen);
+    Platform::SetScreenSize(int(c.screen.x), int(c.screen.y));
     auto* scaler = canvasObject->GetComponent<CanvasScaler>();
     scaler->matchWidthOrHeight = c.match;
     scaler->Apply();
@@ -45,7 +46,7 @@ TEST_F(CanvasScale, ChildrenFollowTheirAnchorsWhenTheScreenChanges) {
     EXPECT_NEAR(PointerInput::ScreenPointOf(*corner).x, 1870, 1e-2);
     auto* scaler = canvasObject->GetComponent<CanvasScaler>();
     scaler->matchWidthOrHeight = 1;  // height stays 1080 units
-    Canvas::SetScreenSize({2340, 1080});
+    Platform::SetScreenSize(2340, 1080);
     scaler->Apply();
     EXPECT_NEAR(PointerInput::ScreenPointOf(*corner).x, 2290, 1e-2);
     EXPECT_NEAR(PointerInput::ScreenPointOf(*corner).y, 1030, 1e-2);

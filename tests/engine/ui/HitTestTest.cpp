@@ -70,6 +70,18 @@ TEST_F(HitTest, CanvasGroupsAndSortingOrder) {
     popup->AddComponent<Image>();
     EXPECT_EQ(Top(Screen(0, 0)), popup);
 
+    // A nested canvas keeps its parent's order unless it overrides it.
+    GameObject* inner = Box("inner", 0, 0, 400, 400, overlay);
+    inner->AddComponent<Canvas>();
+    GameObject* deep = Box("deep", 0, 0, 50, 50, inner);
+    deep->AddComponent<Image>();
+    overlay->GetComponent<CanvasGroup>()->blocksRaycasts = true;
+    canvas->sortingOrder = 9;
+    EXPECT_EQ(Top(Screen(0, 0)), deep);
+    inner->GetComponent<Canvas>()->overrideSorting = true;  // order 0: below its own parent
+    EXPECT_EQ(Top(Screen(0, 0)), overlay);
+    canvas->sortingOrder = 0;
+
     // Graphics outside any canvas are never hit.
     GameObject* loose = scene.CreateObject("loose");
     loose->EnsureRectTransform()->SetAnchoredPosition({960, 540});

@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PointerInput.h"
@@ -17,13 +18,14 @@ class UiTest : public testing::Test {
     void SetUp() override {
         engine::Input::Reset();
         engine::PointerInput::Reset();
-        engine::Canvas::SetScreenSize({1920, 1080});
+        engine::Platform::SetScreenSize(1920, 1080);
         scene.MakeCurrent();
         canvasObject = scene.CreateObject("Canvas");
         canvasObject->AddComponent<engine::CanvasScaler>();
         canvas = canvasObject->AddComponent<engine::Canvas>();
     }
     void TearDown() override {
+        engine::Platform::SetScreenSize(1920, 1080);
         engine::Input::Reset();
         engine::PointerInput::Reset();
     }
