@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Label.h"
 
 using namespace engine;
 
@@ -33,6 +36,23 @@ void BM_ParseAndLayout40(benchmark::State& state) {
     state.counters["chars"] = static_cast<double>(info.characterCount());
 }
 BENCHMARK(BM_ParseAndLayout40)->Unit(benchmark::kMicrosecond);
+
+// The label component's path: a new text each time (parse and layout on request).
+void BM_Label40(benchmark::State& state) {
+    Scene scene;
+    GameObject* o = scene.CreateObject("txtQs");
+    o->EnsureRectTransform()->SetSizeDelta({1600, 200});
+    Label* label = o->AddComponent<Label>();
+    label->SetFontSize(60);
+    label->SetAlignment(TextAlignment::Center);
+    const std::string texts[2] = {std::string(TEXT), std::string(TEXT) + " "};
+    int i = 0;
+    for (auto _ : state) {
+        label->SetText(texts[i ^= 1]);
+        benchmark::DoNotOptimize(label->textInfo().characters.data());
+    }
+}
+BENCHMARK(BM_Label40)->Unit(benchmark::kMicrosecond);
 
 void BM_AutoSize40(benchmark::State& state) {
     TextSettings s = Settings();

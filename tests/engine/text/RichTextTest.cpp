@@ -94,3 +94,24 @@ TEST(UtfTest, RoundTripsAndReplacesMalformedInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grade title of the dictionary: four characters, each with its own size, offset and place.
+TEST(RichTextTest, StackedSizeOffsetAndPositionRuns) {
+    const RichText t = RichText::Parse(std::string_view(
+        "<size=100><voffset=-5>一</voffset></size><size=50><voffset=-20><pos=33%>年</pos></voffset></size>"
+        "<size=60><pos=50%><voffset=12>生</voffset></size><size=70><pos=67%><voffset=-12.5>字</voffset></"
+        "size>"));
+    ASSERT_EQ(t.plain, u"一年生字");
+    const float sizes[] = {100, 50, 60, 70}, offsets[] = {-5, -20, 12, -12.5f}, pos[] = {0, 33, 50, 67};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(t.chars[i].sizeAbsolute);
+        EXPECT_FLOAT_EQ(t.chars[i].size, sizes[i]);
+        EXPECT_FLOAT_EQ(t.chars[i].voffset, offsets[i]);
+        EXPECT_EQ(t.chars[i].hasPos, i > 0);
+        EXPECT_FLOAT_EQ(t.chars[i].pos, pos[i]);
+    }
+}
+
+}  // namespace
