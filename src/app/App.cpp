@@ -14,6 +14,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/SceneRenderer.h"
 
 using namespace engine;
 
@@ -45,6 +46,7 @@ int App::Run(const CommandLine& options) {
     }
     Platform::SetLanguage(options.lang.empty() ? Platform::LanguageFromEnvironment() : options.lang);
     if (options.fixedStep > 0) Time::SetFrameStep(options.fixedStep);
+    if (!ScriptHooks::shot) ScriptHooks::shot = SceneRenderer::CaptureScreen;
 
     std::unique_ptr<Backend> backend;
     if (options.headless) {

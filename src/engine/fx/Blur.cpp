@@ -1,0 +1,95 @@
+#include "engine/fx/Blur.h"
+
+#include <vector>
+
+#include "engine/fx/Sampling.h"
+#include "engine/io/TypeRegistry.h"
+#include "engine/render/RowPool.h"
+
+namespace engine {
+
+namespace {
+// One box pass over rows (horizontal) or columns of a small RGBA float picture.
+void BoxPass(std::vector<float>& img, int w, int h, int r, bool horizontal) {
+    const int lines = horizontal ? h : w, len = horizontal ? w : h;
+    RowPool::Shared().Run(lines, [&](int begin, int end) {
+        std::vector<float> line(static_cast<size_t>(len) * 4);
+        for (int l = begin; l < end; ++l) {
+            auto at = [&](int i) -> float* {
+                const int x = horizontal ? i : l, y = horizontal ? l : i;
+                return &img[(static_cast<size_t>(y) * w + x) * 4];
+            };
+            float sum[4] = {0, 0, 0, 0};
+            for (int i = -r; i <= r; ++i) {
+                const float* p = at(std::clamp(i, 0, len - 1));
+                for (int c = 0; c < 4; ++c) sum[c] += p[c];
+            }
+            const float k = 1.0f / (2 * r + 1);
+            for (int i = 0; i < len; ++i) {
+                for (int c = 0; c < 4; ++c) line[i * 4 + c] = sum[c] * k;
+                const float* add = at(std::min(i + r + 1, len - 1));
+                const float* sub = at(std::max(i - r, 0));
+                for (int c = 0; c < 4; ++c) sum[c] += add[c] - sub[c];
+            }
+            for (int i = 0; i < len; ++i) {
+                float* p = at(i);
+                for (int c = 0; c < 4; ++c) p[c] = line[i * 4 + c];
+            }
+        }
+    });
+}
+}  // namespace
+
+void Blur::OnRenderImage(const RenderTexture& source, RenderTexture& destination) {
+    const int w = source.width(), h = source.height();
+    const float radius = blurSpread * std::max(iterations, 1) * 8 * h / 1080.0f;
+    if (radius < 0.5f) return;
+    // Blurred at a quarter of the size: the result is soft anyway.
+    const int f = radius >= 8 ? 4 : 1;
+    const int sw = std::max(1, w / f), sh = std::max(1, h / f);
+    std::vector<float> small(static_cast<size_t>(sw) * sh * 4);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x) {
+            Accum acc;
+            for (int dy = 0; dy < f; ++dy)
+                for (int dx = 0; dx < f; ++dx) acc.Add(SampleNearest(source, float(x * f + dx), float(y * f + dy)));
+            const std::uint32_t p = acc.Mean();
+            float* o = &small[(static_cast<size_t>(y) * sw + x) * 4];
+            for (int c = 0; c < 4; ++c) o[c] = static_cast<float>((p >> (8 * c)) & 0xFF);
+        }
+    const int r = std::max(1, static_cast<int>(radius / f / 1.7f));
+    for (int pass = 0; pass < 3; ++pass) {
+        BoxPass(small, sw, sh, r, true);
+        BoxPass(small, sw, sh, r, false);
+    }
+    RowPool::Shared().Run(h, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            std::uint32_t* out = destination.Row(y);
+            const float fy = std::clamp((y + 0.5f) / f - 0.5f, 0.0f, sh - 1.0f);
+            const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, sh - 1);
+            const float ty = fy - y0;
+            for (int x = 0; x < w; ++x) {
+                const float fx = std::clamp((x + 0.5f) / f - 0.5f, 0.0f, sw - 1.0f);
+                const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, sw - 1);
+                const float tx = fx - x0;
+                std::uint32_t p = 0;
+                for (int c = 0; c < 4; ++c) {
+                    auto v = [&](int xx, int yy) { return small[(static_cast<size_t>(yy) * sw + xx) * 4 + c]; };
+                    const float top = v(x0, y0) + (v(x1, y0) - v(x0, y0)) * tx;
+                    const float bottom = v(x0, y1) + (v(x1, y1) - v(x0, y1)) * tx;
+                    p |= static_cast<std::uint32_t>(std::clamp(top + (bottom - top) * ty + 0.5f, 0.0f, 255.0f)) << (8 * c);
+                }
+                out[x] = p;
+            }
+        }
+    });
+}
+
+namespace {
+const bool registered = [] {
+    TypeRegistry::Register<Blur>("Blur").Field("iterations", &Blur::iterations).Field("blurSpread", &Blur::blurSpread);
+    return true;
+}();
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// A picture to draw from: RGBA with colour premultiplied by alpha, the top row first, with a chain of halved
+// copies (level 0 the full size) so that a picture drawn much smaller than its size stays
+// smooth.
+class Bitmap {
+  public:
+    struct Level {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;  // R, G, B, A bytes in memory order
+    };
+
+    Bitmap() = default;
+    // Takes level 0 (premultiplied) and builds the smaller levels.
+    Bitmap(int width, int height, std::vector<std::uint32_t> pixels);
+    // From straight-alpha pixels (as RenderTexture::Pack).
+    static Bitmap FromStraight(int width, int height, std::vector<std::uint32_t> pixels);
+
+    int width() const { return levels.empty() ? 0 : levels[0].width; }
+    int height() const { return levels.empty() ? 0 : levels[0].height; }
+    int levelCount() const { return static_cast<int>(levels.size()); }
+    const Level& level(int i) const { return levels[i]; }
+    bool empty() const { return levels.empty(); }
+
+    // A 1 x 1 white picture: untextured quads sample it.
+    static const Bitmap& White();
+
+  private:
+    std::vector<Level> levels;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+// One parallelogram to draw, in pixels of the target (top-left origin, y down). A point of the
+// quad is origin + s * edgeS + t * edgeT with s and t in [0, 1); the picture is sampled at
+// u = u0 + s * (u1 - u0), v = v0 + t * (v1 - v0) (0..1 of the bitmap, v = 0 its top row) and
+// multiplied by the colour, which is the same everywhere or, with `gradient`, the bilinear mix
+// of the corner colours c00 (s 0, t 0), c10, c01 and c11.
+struct Quad {
+    Vector2 origin, edgeS, edgeT;
+    const Bitmap* bitmap = nullptr;  // none: plain colour
+    int level = 0;                   // which level of the bitmap is sampled
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    Color c00 = Color::White(), c10 = Color::White(), c01 = Color::White(), c11 = Color::White();
+    bool gradient = false;
+    // A radial fill: only the points whose angle around the quad's centre (in s, t) lies
+    // within `radialAmount` of a turn from `radialStart` (radians; 0 = towards t = 0,
+    // growing towards s = 0 when clockwise) are drawn.
+    bool radial = false;
+    float radialStart = 0, radialAmount = 1;
+    bool radialClockwise = true;
+};
+
+}  // namespace engine

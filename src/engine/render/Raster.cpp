@@ -1,0 +1,168 @@
+#include "engine/render/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+struct Span {
+    float lo, hi;  // continuous x, half-open
+};
+
+// Narrows `span` to the x where p = base + slope * x lies in [0, 1).
+void Narrow(Span& span, float base, float slope) {
+    if (slope == 0) {
+        if (!(base >= 0 && base < 1)) span.hi = span.lo;
+        return;
+    }
+    float a = (0 - base) / slope, b = (1 - base) / slope;
+    if (a > b) std::swap(a, b);
+    span.lo = std::max(span.lo, a);
+    span.hi = std::min(span.hi, b);
+}
+
+inline std::uint32_t Blend(std::uint32_t dst, unsigned r, unsigned g, unsigned b, unsigned a) {
+    if (a >= 255) return r | (g << 8) | (b << 16) | 0xFF000000u;
+    const unsigned k = 255 - a;
+    auto ch = [k](unsigned d, unsigned s) { return std::min(255u, s + (d * k + 127) / 255); };
+    return ch(dst & 0xFF, r) | (ch((dst >> 8) & 0xFF, g) << 8) | (ch((dst >> 16) & 0xFF, b) << 16) |
+           (ch(dst >> 24, a) << 24);
+}
+
+// Bilinear sample of a premultiplied level at texel coordinates (pixel centres at +0.5).
+inline void Sample(const Bitmap::Level& l, float tx, float ty, unsigned out[4]) {
+    tx -= 0.5f;
+    ty -= 0.5f;
+    const float fx0 = std::floor(tx), fy0 = std::floor(ty);
+    const unsigned fx = static_cast<unsigned>((tx - fx0) * 256.0f), fy = static_cast<unsigned>((ty - fy0) * 256.0f);
+    int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0);
+    int x1 = x0 + 1, y1 = y0 + 1;
+    x0 = std::clamp(x0, 0, l.width - 1);
+    x1 = std::clamp(x1, 0, l.width - 1);
+    y0 = std::clamp(y0, 0, l.height - 1);
+    y1 = std::clamp(y1, 0, l.height - 1);
+    const std::uint32_t* r0 = l.pixels.data() + static_cast<size_t>(y0) * l.width;
+    const std::uint32_t* r1 = l.pixels.data() + static_cast<size_t>(y1) * l.width;
+    const std::uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
+    const unsigned w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    for (int c = 0; c < 4; ++c) {
+        const int sh = c * 8;
+        out[c] = (((p00 >> sh) & 0xFF) * w00 + ((p10 >> sh) & 0xFF) * w10 + ((p01 >> sh) & 0xFF) * w01 +
+                  ((p11 >> sh) & 0xFF) * w11 + 32768) >>
+                 16;
+    }
+}
+
+inline Color Mix(const Quad& q, float s, float t) {
+    const Color bottom = q.c00 + (q.c10 - q.c00) * s;
+    const Color top = q.c01 + (q.c11 - q.c01) * s;
+    return bottom + (top - bottom) * t;
+}
+
+// Colour as premultiplied factors of 256.
+inline void Factors(Color c, unsigned f[4]) {
+    const float a = Clamp01(c.a);
+    f[0] = static_cast<unsigned>(Clamp01(c.r) * a * 256.0f + 0.5f);
+    f[1] = static_cast<unsigned>(Clamp01(c.g) * a * 256.0f + 0.5f);
+    f[2] = static_cast<unsigned>(Clamp01(c.b) * a * 256.0f + 0.5f);
+    f[3] = static_cast<unsigned>(a * 256.0f + 0.5f);
+}
+
+bool InRadial(const Quad& q, float s, float t) {
+    if (q.radialAmount >= 1) return true;
+    if (q.radialAmount <= 0) return false;
+    // Angle from the start direction, growing in the fill's direction.
+    const float x = s - 0.5f, y = t - 0.5f;
+    float angle = std::atan2(q.radialClockwise ? -x : x, -y) - q.radialStart;
+    const float turn = 2 * PI;
+    angle = std::fmod(angle, turn);
+    if (angle < 0) angle += turn;
+    return angle < q.radialAmount * turn;
+}
+
+}  // namespace
+
+int Raster::LevelFor(const Bitmap& bitmap, float texelsPerPixel) {
+    if (texelsPerPixel <= 1.5f || bitmap.levelCount() <= 1) return 0;
+    const int level = static_cast<int>(std::floor(std::log2(texelsPerPixel / 1.5f))) + 1;
+    return std::clamp(level, 0, bitmap.levelCount() - 1);
+}
+
+void Raster::Draw(const std::vector<Quad>& quads, RenderTexture& target, int rowBegin, int rowEnd) {
+    for (const Quad& q : quads)
+        Draw(q, target, rowBegin, rowEnd);
+}
+
+void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd) {
+    const float det = q.edgeS.x * q.edgeT.y - q.edgeS.y * q.edgeT.x;
+    if (std::fabs(det) < 1e-6f) return;
+    const float a = q.edgeT.y / det, b = -q.edgeT.x / det;
+    const float c = -q.edgeS.y / det, d = q.edgeS.x / det;
+
+    const Vector2 p[4] = {q.origin, q.origin + q.edgeS, q.origin + q.edgeT, q.origin + q.edgeS + q.edgeT};
+    float minY = p[0].y, maxY = p[0].y, minX = p[0].x, maxX = p[0].x;
+    for (const Vector2& v : p) {
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+    }
+    const int width = target.width();
+    const int y0 = std::max({rowBegin, 0, static_cast<int>(std::floor(minY))});
+    const int y1 = std::min({rowEnd, target.height(), static_cast<int>(std::ceil(maxY)) + 1});
+    if (y0 >= y1 || maxX < 0 || minX > width) return;
+
+    const Bitmap& bitmap = q.bitmap && !q.bitmap->empty() ? *q.bitmap : Bitmap::White();
+    const Bitmap::Level& level = bitmap.level(std::clamp(q.level, 0, bitmap.levelCount() - 1));
+    const bool plain = &bitmap == &Bitmap::White();
+    const float du = (q.u1 - q.u0) * level.width, dv = (q.v1 - q.v0) * level.height;
+    const float bu = q.u0 * level.width, bv = q.v0 * level.height;
+
+    unsigned flat[4];
+    Factors(q.c00, flat);
+
+    for (int y = y0; y < y1; ++y) {
+        const float dy = y + 0.5f - q.origin.y;
+        // s and t along the row: s = sRow + a * px, with px the pixel centre's x - origin.x.
+        const float sRow = b * dy, tRow = d * dy;
+        Span span{-1e30f, 1e30f};
+        Narrow(span, sRow + a * (-q.origin.x), a);
+        Narrow(span, tRow + c * (-q.origin.x), c);
+        if (!(span.hi > span.lo)) continue;
+        const int xs = std::max(0, static_cast<int>(std::ceil(span.lo - 0.5f)));
+        const int xe = std::min(width, static_cast<int>(std::ceil(span.hi - 0.5f)));
+        if (xs >= xe) continue;
+        std::uint32_t* row = target.Row(y);
+        float s = sRow + a * (xs + 0.5f - q.origin.x);
+        float t = tRow + c * (xs + 0.5f - q.origin.x);
+
+        if (plain && !q.gradient && !q.radial) {
+            const unsigned r = std::min(255u, (255 * flat[0]) >> 8), g = std::min(255u, (255 * flat[1]) >> 8);
+            const unsigned bl = std::min(255u, (255 * flat[2]) >> 8), al = std::min(255u, (255 * flat[3]) >> 8);
+            if (al == 0) continue;
+            for (int x = xs; x < xe; ++x)
+                row[x] = Blend(row[x], r, g, bl, al);
+            continue;
+        }
+        for (int x = xs; x < xe; ++x, s += a, t += c) {
+            const float cs = Clamp01(s), ct = Clamp01(t);
+            if (q.radial && !InRadial(q, cs, ct)) continue;
+            unsigned tex[4] = {255, 255, 255, 255};
+            if (!plain) Sample(level, bu + du * cs, bv + dv * ct, tex);
+            unsigned f[4];
+            if (q.gradient)
+                Factors(Mix(q, cs, ct), f);
+            else
+                f[0] = flat[0], f[1] = flat[1], f[2] = flat[2], f[3] = flat[3];
+            const unsigned al = (tex[3] * f[3]) >> 8;
+            if (al == 0) continue;
+            row[x] = Blend(row[x], std::min(255u, (tex[0] * f[0]) >> 8), std::min(255u, (tex[1] * f[1]) >> 8),
+                           std::min(255u, (tex[2] * f[2]) >> 8), al);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,414 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/ImageEffect.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Raster.h"
+#include "engine/render/RowPool.h"
+#include "engine/text/FontFace.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+// Local x, y of a transform to world space (z dropped): world = o + ex * x + ey * y.
+struct Affine {
+    Vector3 o, ex, ey, ez;
+    explicit Affine(const Transform& t) {
+        o = t.TransformPoint({0, 0, 0});
+        ex = t.TransformPoint({1, 0, 0}) - o;
+        ey = t.TransformPoint({0, 1, 0}) - o;
+        ez = t.TransformPoint({0, 0, 1}) - o;
+    }
+    Vector3 Apply(float x, float y, float z = 0) const { return o + ex * x + ey * y + ez * z; }
+    float ScaleY() const { return std::sqrt(ey.x * ey.x + ey.y * ey.y); }
+    float ScaleX() const { return std::sqrt(ex.x * ex.x + ex.y * ex.y); }
+};
+
+float Length(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+int LayerRank(const std::string& name) {
+    if (name.empty() || name == "Default") return 0;
+    if (name == "Overlay1") return 1;
+    if (name == "Overlay2") return 2;
+    static std::vector<std::string> warned;
+    if (std::find(warned.begin(), warned.end(), name) == warned.end()) {
+        warned.push_back(name);
+        Log::Warning("Unknown sorting layer \"" + name + "\": drawn on \"Default\"");
+    }
+    return 0;
+}
+
+const Bitmap& SoftDot() {
+    static const Bitmap dot = [] {
+        const int n = 64;
+        std::vector<std::uint32_t> px(n * n);
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float a = Clamp01(1 - d);
+                const auto v = static_cast<std::uint32_t>(a * a * (3 - 2 * a) * 255 + 0.5f);
+                px[y * n + x] = v | (v << 8) | (v << 16) | (v << 24);
+            }
+        }
+        return Bitmap(n, n, std::move(px));
+    }();
+    return dot;
+}
+
+Color Times(Color c, Color tint, float alpha) {
+    return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha);
+}
+
+}  // namespace
+
+void SceneRenderer::Render(Scene& scene) {
+    RenderTo(scene, frameValue);
+    drawn = true;
+}
+
+void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
+    screen = Canvas::screenSize();
+    const int w = std::max(1, static_cast<int>(std::lround(screen.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(screen.y)));
+    if (target.width() != w || target.height() != h) target.Resize(w, h);
+    target.Clear(Color::Black());
+
+    // Every camera's films count, enabled or not: a disabled camera hides what it films.
+    std::vector<Camera*> cameras;
+    for (int i = 0; i < scene.rootCount(); ++i)
+        for (Camera* c : scene.GetRoot(i)->GetComponentsInChildren<Camera>(false))
+            cameras.push_back(c);
+    std::vector<GameObject*> filmed;
+    for (Camera* c : cameras)
+        for (const std::string& name : c->films)
+            if (GameObject* o = scene.Find(name)) filmed.push_back(o);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    auto drawCamera = [&](Camera& camera) {
+        if (!camera.isActiveAndEnabled()) return;
+        std::vector<Item> items;
+        for (const std::string& name : camera.films)
+            if (GameObject* o = scene.Find(name)) Collect(*o, {}, items);
+        if (camera.clear && camera.backgroundColor.a < 1) {
+            // A see-through background: the camera draws and runs its effects on a layer of
+            // its own, which then goes over the picture.
+            if (layer.width() != w || layer.height() != h) layer.Resize(w, h);
+            const Color bg = camera.backgroundColor;
+            layer.Clear(Color(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a));
+            DrawItems(items, &camera, layer);
+            RunEffects(camera, layer);
+            Composite(layer, target);
+            return;
+        }
+        if (camera.clear) target.Clear(camera.backgroundColor);
+        DrawItems(items, &camera, target);
+        RunEffects(camera, target);
+    };
+    size_t next = 0;
+    for (; next < cameras.size() && cameras[next]->depth < 0; ++next)
+        drawCamera(*cameras[next]);
+    std::vector<Item> items;
+    for (int i = 0; i < scene.rootCount(); ++i)
+        Collect(*scene.GetRoot(i), filmed, items);
+    DrawItems(items, nullptr, target);
+    for (; next < cameras.size(); ++next)
+        drawCamera(*cameras[next]);
+    if (overlay) overlay(target);
+}
+
+void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& skip, std::vector<Item>& out) {
+    if (!object.activeSelf()) return;
+    if (std::find(skip.begin(), skip.end(), &object) != skip.end()) return;
+    for (Graphic* g : object.GetComponents<Graphic>()) {
+        if (!g->enabled()) continue;
+        Item item;
+        item.object = &object;
+        item.graphic = g;
+        if (Canvas* c = g->canvas()) {
+            Canvas* root = c;
+            for (GameObject* o = c->gameObject()->parent(); o; o = o->parent())
+                if (Canvas* up = o->GetComponent<Canvas>()) root = up;
+            item.order = root->sortingOrder;
+        }
+        out.push_back(item);
+    }
+    for (ParticleSystem* ps : object.GetComponents<ParticleSystem>()) {
+        if (!ps->enabled()) continue;
+        Item item;
+        item.object = &object;
+        item.particles = ps;
+        item.layer = LayerRank(ps->sortingLayerName);
+        item.order = ps->sortingOrder;
+        out.push_back(item);
+    }
+    for (int i = 0; i < object.childCount(); ++i)
+        Collect(*object.GetChild(i), skip, out);
+}
+
+void SceneRenderer::DrawItems(std::vector<Item>& items, const Camera* camera, RenderTexture& target) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    for (Item& item : items) {
+        if (item.particles) {
+            AddParticles(*item.particles, camera);
+            continue;
+        }
+        const float alpha = CanvasGroup::GroupAlpha(item.object);
+        if (alpha <= 0) continue;
+        if (auto* image = dynamic_cast<Image*>(item.graphic))
+            AddImage(*image, alpha);
+        else if (auto* label = dynamic_cast<Label*>(item.graphic))
+            AddLabel(*label, alpha);
+        else if (auto* text = dynamic_cast<Text*>(item.graphic))
+            AddText(*text, alpha);
+    }
+    Flush(target);
+}
+
+void SceneRenderer::Flush(RenderTexture& target) {
+    if (quads.empty()) return;
+    RowPool::Shared().Run(target.height(), [&](int begin, int end) { Raster::Draw(quads, target, begin, end); });
+    quads.clear();
+}
+
+namespace {
+// A quad over the local rectangle [x0, x1] x [y0, y1] of an affine map, in target pixels.
+Quad LocalQuad(const Affine& a, float x0, float y0, float x1, float y1, float targetHeight) {
+    auto flip = [&](Vector3 p) { return Vector2(p.x, targetHeight - p.y); };
+    const Vector2 bl = flip(a.Apply(x0, y0)), br = flip(a.Apply(x1, y0)), tl = flip(a.Apply(x0, y1));
+    Quad q;
+    q.origin = bl;
+    q.edgeS = br - bl;
+    q.edgeT = tl - bl;
+    return q;
+}
+}  // namespace
+
+void SceneRenderer::AddImage(Image& image, float alpha) {
+    RectTransform* rt = image.rect();
+    if (!rt) return;
+    const Color color = Times(image.color(), image.tint(), alpha);
+    if (color.a <= 0) return;
+    const Bitmap* bitmap = nullptr;
+    if (image.hasSprite()) {
+        const Sprite& sprite = image.sprite();
+        bitmap = sprite.texture ? textureCache.Get(*sprite.texture) : textureCache.Get(sprite.path);
+        if (!bitmap || bitmap->empty()) return;  // logged by the cache
+    }
+    const Rect r = image.DrawRect();
+    const Affine a(*image.transform());
+    float x0 = r.x, y0 = r.y, x1 = r.xMax(), y1 = r.yMax();
+    float u0 = 0, u1 = 1, s0 = 0, s1 = 1;  // u across, s up (as fractions of the picture)
+    Quad q;
+    if (image.type == Image::Type::Filled) {
+        const float fill = image.fillAmount();
+        if (fill <= 0) return;
+        if (image.fillMethod == Image::FillMethod::Horizontal) {
+            if (image.fillOrigin == 1) u0 = 1 - fill;
+            else u1 = fill;
+            x0 = r.x + r.width * u0;
+            x1 = r.x + r.width * u1;
+        } else if (image.fillMethod == Image::FillMethod::Vertical) {
+            if (image.fillOrigin == 1) s0 = 1 - fill;
+            else s1 = fill;
+            y0 = r.y + r.height * s0;
+            y1 = r.y + r.height * s1;
+        }
+        q = LocalQuad(a, x0, y0, x1, y1, screen.y);
+        if (image.fillMethod == Image::FillMethod::Radial360 && fill < 1) {
+            static const Vector2 dirs[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            const Vector2 d = dirs[std::clamp(image.fillOrigin, 0, 3)];
+            q.radial = true;
+            q.radialClockwise = image.fillClockwise;
+            q.radialStart = std::atan2(image.fillClockwise ? -d.x : d.x, -d.y);
+            q.radialAmount = fill;
+        }
+    } else {
+        q = LocalQuad(a, x0, y0, x1, y1, screen.y);
+    }
+    q.bitmap = bitmap;
+    q.u0 = u0;
+    q.u1 = u1;
+    q.v0 = 1 - s0;  // bitmaps run top-down
+    q.v1 = 1 - s1;
+    q.c00 = q.c10 = q.c01 = q.c11 = color;
+    if (bitmap) {
+        const float across = Length(q.edgeS), up = Length(q.edgeT);
+        const float ratio = std::max(across > 0 ? bitmap->width() * (u1 - u0) / across : 1.0f,
+                                     up > 0 ? bitmap->height() * (s1 - s0) / up : 1.0f);
+        q.level = Raster::LevelFor(*bitmap, ratio);
+    }
+    quads.push_back(q);
+}
+
+void SceneRenderer::AddLabel(Label& label, float alpha) {
+    const TextInfo& info = label.textInfo();
+    if (info.characters.empty()) return;
+    const Affine a(*label.transform());
+    const float scale = a.ScaleY();
+    if (scale <= 0) return;
+    const Color face = Times(label.faceColor(), label.tint(), alpha);
+    const float outlineWidth = label.outlineWidth();
+    const Color outlineColor = label.outlineColor();
+    auto glyphQuad = [&](const TextCharacter& tc, const GlyphCache::Glyph& g, bool outline, Color tintColor) {
+        const float bw = static_cast<float>(g.bitmap.width()), bh = static_cast<float>(g.bitmap.height());
+        float x0 = tc.bottomLeft.x, y0 = tc.bottomLeft.y, x1 = tc.topRight.x, y1 = tc.topRight.y;
+        const float sx = g.inkWidth > 0 ? (x1 - x0) / g.inkWidth : 0, sy = g.inkHeight > 0 ? (y1 - y0) / g.inkHeight : 0;
+        Quad q;
+        if (outline) {
+            x0 -= g.inkLeft * sx;
+            x1 += (bw - g.inkLeft - g.inkWidth) * sx;
+            y0 -= (bh - g.inkTop - g.inkHeight) * sy;
+            y1 += g.inkTop * sy;
+            q = LocalQuad(a, x0, y0, x1, y1, screen.y);
+        } else {
+            q = LocalQuad(a, x0, y0, x1, y1, screen.y);
+            q.u0 = g.inkLeft / bw;
+            q.u1 = (g.inkLeft + g.inkWidth) / bw;
+            q.v0 = (g.inkTop + g.inkHeight) / bh;
+            q.v1 = g.inkTop / bh;
+        }
+        q.bitmap = &g.bitmap;
+        // Vertex colours run bottom-left, top-left, top-right, bottom-right.
+        q.c00 = tc.vertexColors[0] * tintColor;
+        q.c01 = tc.vertexColors[1] * tintColor;
+        q.c11 = tc.vertexColors[2] * tintColor;
+        q.c10 = tc.vertexColors[3] * tintColor;
+        if (outline) {
+            const float va = (q.c00.a + q.c01.a + q.c11.a + q.c10.a) * 0.25f;
+            q.c00 = q.c01 = q.c11 = q.c10 = Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * va * face.a);
+        }
+        q.gradient = !(q.c00 == q.c10 && q.c00 == q.c01 && q.c00 == q.c11);
+        quads.push_back(q);
+    };
+    // Outlines of the whole label first, so that no outline covers a neighbour's face.
+    for (int pass = outlineWidth > 0 ? 0 : 1; pass < 2; ++pass) {
+        for (const TextCharacter& tc : info.characters) {
+            if (!tc.isVisible || !tc.face || tc.codepoint == 0) continue;
+            const int px = static_cast<int>(std::lround(tc.pointSize * scale));
+            if (px <= 0) continue;
+            const int outline = pass == 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * 0.25f * px))) : 0;
+            const GlyphCache::Glyph& g = glyphCache.Get(*tc.face, tc.codepoint, px, outline);
+            if (g.bitmap.empty()) continue;
+            glyphQuad(tc, g, pass == 0, pass == 0 ? Color::White() : face);
+        }
+    }
+}
+
+void SceneRenderer::AddText(Text& text, float alpha) {
+    const TextInfo& info = text.textInfo();
+    const Affine a(*text.transform());
+    const float scale = a.ScaleY();
+    if (scale <= 0) return;
+    const Color tint = Times(Color::White(), text.tint(), alpha);
+    for (const TextCharacter& tc : info.characters) {
+        if (!tc.isVisible || !tc.face || tc.codepoint == 0) continue;
+        const int px = static_cast<int>(std::lround(tc.pointSize * scale));
+        if (px <= 0) continue;
+        const GlyphCache::Glyph& g = glyphCache.Get(*tc.face, tc.codepoint, px, 0);
+        if (g.bitmap.empty()) continue;
+        Quad q = LocalQuad(a, tc.bottomLeft.x, tc.bottomLeft.y, tc.topRight.x, tc.topRight.y, screen.y);
+        q.bitmap = &g.bitmap;
+        q.c00 = tc.vertexColors[0] * tint;
+        q.c01 = tc.vertexColors[1] * tint;
+        q.c11 = tc.vertexColors[2] * tint;
+        q.c10 = tc.vertexColors[3] * tint;
+        q.gradient = !(q.c00 == q.c10 && q.c00 == q.c01 && q.c00 == q.c11);
+        quads.push_back(q);
+    }
+}
+
+void SceneRenderer::AddParticles(ParticleSystem& ps, const Camera* camera) {
+    if (ps.particleCount() == 0) return;
+    const Affine a(*ps.transform());
+    const float localScale = a.ScaleX();
+    const Bitmap* bitmap = ps.texture.empty() ? &SoftDot() : textureCache.Get(ps.texture);
+    if (!bitmap || bitmap->empty()) return;
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        const Vector3 world = a.Apply(p.position.x, p.position.y, p.position.z);
+        Vector2 at(world.x, world.y);
+        float scale = 1;
+        if (camera && !camera->WorldToScreen(world, screen, at, scale)) continue;
+        const float t = p.lifetime > 0 ? Clamp01(p.age / p.lifetime) : 1;
+        const float size = p.size * LerpUnclamped(1, ps.endSize, t) * localScale * scale;
+        if (size <= 0.05f) continue;
+        Color c = p.color;
+        if (ps.fadeOut && t > 2.0f / 3.0f) c.a *= (1 - t) * 3;
+        if (c.a <= 0) continue;
+        const float rad = p.rotation * DEG2RAD, cs = std::cos(rad) * size, sn = std::sin(rad) * size;
+        // Screen y runs down in the target.
+        const Vector2 centre(at.x, screen.y - at.y);
+        const Vector2 es(cs, -sn), et(-sn, -cs);
+        Quad q;
+        q.origin = centre - es * 0.5f - et * 0.5f;
+        q.edgeS = es;
+        q.edgeT = et;
+        q.bitmap = bitmap;
+        q.v0 = 1;
+        q.v1 = 0;
+        q.c00 = q.c10 = q.c01 = q.c11 = c;
+        q.level = Raster::LevelFor(*bitmap, bitmap->width() / size);
+        quads.push_back(q);
+    }
+}
+
+void SceneRenderer::Composite(const RenderTexture& top, RenderTexture& target) {
+    RowPool::Shared().Run(target.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const std::uint32_t* in = top.Row(y);
+            std::uint32_t* out = target.Row(y);
+            for (int x = 0; x < target.width(); ++x) {
+                const std::uint32_t p = in[x];
+                const unsigned a = p >> 24;
+                if (a == 0) continue;
+                if (a == 255) {
+                    out[x] = p;
+                    continue;
+                }
+                const unsigned k = 255 - a;
+                const std::uint32_t d = out[x];
+                auto ch = [&](int sh) {
+                    return std::min(255u, ((p >> sh) & 0xFF) + (((d >> sh) & 0xFF) * k + 127) / 255) << sh;
+                };
+                out[x] = ch(0) | ch(8) | ch(16) | ch(24);
+            }
+        }
+    });
+}
+
+void SceneRenderer::RunEffects(Camera& camera, RenderTexture& target) {
+    for (ImageEffect* effect : camera.gameObject()->GetComponents<ImageEffect>()) {
+        if (!effect->enabled()) continue;
+        scratch.CopyFrom(target);
+        effect->OnRenderImage(target, scratch);
+        std::swap(target, scratch);
+    }
+}
+
+std::string SceneRenderer::CaptureScreen(const std::filesystem::path& file) {
+    if (auto* r = dynamic_cast<SceneRenderer*>(Renderer::Current()); r && r->hasFrame()) return r->SavePng(file);
+    Scene* scene = Scene::Current();
+    if (!scene) return "no scene to draw";
+    static SceneRenderer offscreen;
+    offscreen.Render(*scene);
+    return offscreen.SavePng(file);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Renderer.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/Quad.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Graphic;
+class Image;
+class Label;
+class ParticleSystem;
+class Text;
+
+// Draws a scene in software into a picture of the screen's size (Canvas::screenSize): the
+// same code serves the window (which shows `frame()`) and headless pictures.
+//
+// Order: the picture is cleared to black; then come the enabled cameras and what no camera
+// films, as Camera tells. Within one of these, drawables come in tree order (later siblings
+// on top), then by sorting layer ("Default", "Overlay1", "Overlay2"; a canvas is on
+// "Default") and order (a root canvas's sortingOrder, a particle system's), a stable sort.
+// Graphics multiply their colour, tint and the alpha of the canvas groups above them; the
+// position, rotation and scale of every object above them apply. Each camera's image effects
+// run over the picture after it has drawn.
+class SceneRenderer : public Renderer {
+  public:
+    SceneRenderer() = default;
+    void Render(Scene& scene) override;
+    // Draws into `target` (resized to the screen) instead of the renderer's own frame.
+    void RenderTo(Scene& scene, RenderTexture& target);
+
+    const RenderTexture& frame() const { return frameValue; }
+    bool hasFrame() const { return drawn; }
+    std::string SavePng(const std::filesystem::path& file) const { return frameValue.SavePng(file); }
+
+    TextureCache& textures() { return textureCache; }
+    GlyphCache& glyphs() { return glyphCache; }
+
+    // Writes the last frame of the current renderer, or draws the current scene off-screen
+    // first when none is set (headless runs). "" when it worked, else the reason.
+    static std::string CaptureScreen(const std::filesystem::path& file);
+    // Whatever is drawn after the scene and its effects each frame (the start-up splash).
+    static inline std::function<void(RenderTexture&)> overlay;
+
+  private:
+    struct Item {
+        int layer = 0, order = 0;
+        GameObject* object = nullptr;
+        Graphic* graphic = nullptr;
+        ParticleSystem* particles = nullptr;
+    };
+    void Collect(GameObject& object, const std::vector<GameObject*>& skip, std::vector<Item>& out);
+    void DrawItems(std::vector<Item>& items, const Camera* camera, RenderTexture& target);
+    void AddImage(Image& image, float alpha);
+    void AddLabel(Label& label, float alpha);
+    void AddText(Text& text, float alpha);
+    void AddParticles(ParticleSystem& ps, const Camera* camera);
+    void Flush(RenderTexture& target);
+    void RunEffects(Camera& camera, RenderTexture& target);
+    static void Composite(const RenderTexture& top, RenderTexture& target);
+
+    RenderTexture frameValue, scratch, layer;
+    bool drawn = false;
+    TextureCache textureCache;
+    GlyphCache glyphCache;
+    std::vector<Quad> quads;
+    Vector2 screen;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Texture.h"
+
+namespace engine {
+
+std::shared_ptr<Bitmap> TextureCache::LoadFile(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(rgba->w) * rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    const int w = rgba->w, h = rgba->h;
+    SDL_FreeSurface(rgba);
+    return std::make_shared<Bitmap>(Bitmap::FromStraight(w, h, std::move(pixels)));
+}
+
+const Bitmap* TextureCache::Get(std::string_view resourcePath) {
+    auto it = byPath.find(std::string(resourcePath));
+    if (it != byPath.end()) return it->second.get();
+    std::shared_ptr<Bitmap> bitmap;
+    const auto file = Resources::Find(resourcePath, {".png", ".jpg", ".svg"});
+    if (!file)
+        Log::Error("Picture not found: " + std::string(resourcePath));
+    else if (!(bitmap = LoadFile(file->string())))
+        Log::Error("Picture cannot be read: " + file->string() + " (" + IMG_GetError() + ")");
+    return byPath.emplace(std::string(resourcePath), std::move(bitmap)).first->second.get();
+}
+
+const Bitmap* TextureCache::Get(const Texture& texture) {
+    if (texture.pixels().empty()) return texture.path().empty() ? nullptr : Get(texture.path());
+    Made& m = made[&texture];
+    if (!m.bitmap || m.version != texture.version()) {
+        // Texture rows run bottom-up; bitmaps top-down.
+        const int w = texture.width(), h = texture.height();
+        std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h);
+        const std::uint8_t* src = texture.pixels().data();
+        for (int y = 0; y < h; ++y)
+            std::memcpy(pixels.data() + static_cast<size_t>(h - 1 - y) * w, src + static_cast<size_t>(y) * w * 4,
+                        static_cast<size_t>(w) * 4);
+        m.bitmap = std::make_shared<Bitmap>(Bitmap::FromStraight(w, h, std::move(pixels)));
+        m.version = texture.version();
+    }
+    return m.bitmap.get();
+}
+
+void TextureCache::Clear() {
+    byPath.clear();
+    made.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Texture;
+
+// Pictures for the renderer, decoded once: resource paths ("Textures/Face/nb", a PNG, JPEG or
+// SVG below assets/Resources) through SDL2_image, and textures made at run time (their
+// pixels, again whenever their version changes). A picture that cannot be read is logged once
+// and draws as nothing.
+class TextureCache {
+  public:
+    const Bitmap* Get(const Texture& texture);
+    const Bitmap* Get(std::string_view resourcePath);
+    void Clear();
+
+    // Decodes a picture file (straight alpha in the file, premultiplied in the bitmap).
+    static std::shared_ptr<Bitmap> LoadFile(const std::string& file);
+
+  private:
+    struct Made {
+        std::uint64_t version = 0;
+        std::shared_ptr<Bitmap> bitmap;
+    };
+    std::unordered_map<std::string, std::shared_ptr<Bitmap>> byPath;  // null: unreadable
+    std::unordered_map<const Texture*, Made> made;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include <memory>
+
+#include "RenderFixture.h"
+#include "support/TestLog.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/EffectMaterial.h"
+#include "engine/fx/Graphics.h"
+#include "engine/fx/ImageEffect.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+// A mosaic through the built-in program, as a scene's effect component would run it.
+class MosaicEffect : public ImageEffect {
+  public:
+    float size = 16;
+    void OnRenderImage(const RenderTexture& source, RenderTexture& destination) override {
+        material.SetFloat("_Size", size);
+        Graphics::Blit(source, destination, &material);
+    }
+    EffectMaterial material{"mosaic", "Mosaic"};
+};
+
+const Color GREY(0.2f, 0.2f, 0.2f), RED(1, 0, 0), GREEN(0, 1, 0), BLUE(0, 0, 1), YELLOW(1, 1, 0);
+
+TEST_F(RenderTest, FixtureSceneDrawsImagesLabelRotatedButtonAndEffect) {
+    Colored("Back", 0, 0, W, H, GREY);
+    Colored("Red", -250, 100, 80, 80, RED);
+    // Later siblings go on top: green covers the right half of red.
+    Colored("Green", -210, 100, 40, 80, GREEN);
+
+    // A picture made at run time: left half blue, right half yellow (rows bottom-up).
+    auto texture = std::make_shared<Texture>(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        texture->SetPixel(0, y, BLUE);
+        texture->SetPixel(1, y, YELLOW);
+    }
+    auto* picture = Box("Picture", -250, -80, 80, 80)->AddComponent<Image>();
+    picture->SetSprite({"", {2, 2}, texture});
+
+    // A button turned by 45 degrees.
+    GameObject* button = Box("Button", 0, -80, 100, 100);
+    button->AddComponent<Image>()->SetColor(Color::White());
+    button->AddComponent<Button>();
+    button->transform()->SetLocalEulerAngles({0, 0, 45});
+
+    // A label with a red-to-blue gradient from top to bottom.
+    auto* label = Box("Label", 120, 80, 300, 140)->AddComponent<Label>();
+    label->SetFontSize(120);
+    label->SetAlignment(TextAlignment::Center);
+    label->SetText("漢字");
+    label->SetEnableVertexGradient(true);
+    label->SetColorGradient({RED, RED, BLUE, BLUE});
+
+    // The effect camera films its own canvas on a see-through layer: only that part turns to
+    // cells.
+    GameObject* effectCanvas = scene.CreateObject("EffectCanvas");
+    effectCanvas->AddComponent<Canvas>();
+    auto* stripes = Box("Stripes", 200, -100, 160, 100, effectCanvas)->AddComponent<Image>();
+    auto stripeTexture = std::make_shared<Texture>(16, 1);
+    for (int x = 0; x < 16; ++x) stripeTexture->SetPixel(x, 0, x % 2 ? Color::White() : Color::Black());
+    stripes->SetSprite({"", {16, 1}, stripeTexture});
+    GameObject* cameraObject = scene.CreateObject("CamFront");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->depth = 1;
+    camera->films = {"EffectCanvas"};
+    camera->clear = true;
+    camera->backgroundColor = Color::Clear();
+    cameraObject->AddComponent<MosaicEffect>();
+
+    const RenderTexture& frame = Draw();
+    Keep("fixture.png");
+    ASSERT_EQ(frame.width(), W);
+    ASSERT_EQ(frame.height(), H);
+
+    ExpectColor(At(0, 160), GREY);
+    ExpectColor(At(-270, 100), RED);
+    ExpectColor(At(-200, 100), GREEN);
+    ExpectColor(At(-286, -80), BLUE);
+    ExpectColor(At(-214, -80), YELLOW);
+
+    // Inside the turned square only: along the axis beyond the half side; and the reverse.
+    ExpectColor(At(62, -80), Color::White());
+    ExpectColor(At(0, -80 + 62), Color::White());
+    ExpectColor(At(44, -80 + 44), GREY);
+
+    // Glyph pixels: redder near the top of the text, bluer near its bottom.
+    const TextInfo& info = label->textInfo();
+    ASSERT_GE(info.characterCount(), 2);
+    const TextCharacter& first = info.characters[0];
+    ASSERT_TRUE(first.isVisible);
+    float topRed = 0, topBlue = 0, bottomRed = 0, bottomBlue = 0;
+    const Vector3 origin = label->transform()->TransformPoint({0, 0, 0});
+    for (int pass = 0; pass < 2; ++pass) {
+        const float y = pass == 0 ? first.topRight.y - (first.topRight.y - first.bottomLeft.y) * 0.2f
+                                  : first.bottomLeft.y + (first.topRight.y - first.bottomLeft.y) * 0.2f;
+        for (float x = first.bottomLeft.x; x < first.topRight.x; x += 1) {
+            const Color c = frame.GetPixel(static_cast<int>(origin.x + x), static_cast<int>(H - (origin.y + y)));
+            if (c == RenderTexture::Unpack(RenderTexture::Pack(GREY))) continue;
+            (pass == 0 ? topRed : bottomRed) += c.r;
+            (pass == 0 ? topBlue : bottomBlue) += c.b;
+        }
+    }
+    EXPECT_GT(topRed, 0);
+    EXPECT_GT(topRed, topBlue * 2);
+    EXPECT_GT(bottomBlue, bottomRed * 2);
+
+    // Cells of 16 pixels, starting at the picture's top-left corner: every pixel of a cell
+    // has the colour at the cell's centre, so the one-pixel stripes are gone.
+    const int cellX = (W / 2 + 200) / 16 * 16, cellY = (H / 2 + 100) / 16 * 16;
+    const Color centre = frame.GetPixel(cellX + 8, cellY + 8);
+    for (int dx = 0; dx < 16; dx += 3) ExpectColor(frame.GetPixel(cellX + dx, cellY + 1), centre);
+    // Outside the filmed stripes the layer is see-through: the grey stays.
+    ExpectColor(At(200, 20), GREY);
+}
+
+TEST_F(RenderTest, CanvasGroupAlphaAndTintMultiply) {
+    Colored("Back", 0, 0, W, H, Color::Black());
+    GameObject* group = Box("Group", 0, 0, 200, 200);
+    group->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto* image = Colored("White", 0, 0, 100, 100, Color::White(), group);
+    image->SetTint(Color(1, 0, 0, 1));
+    Draw();
+    ExpectColor(At(0, 0), Color(0.5f, 0, 0));
+}
+
+TEST_F(RenderTest, FilledImagesShowTheirPart) {
+    Colored("Back", 0, 0, W, H, Color::Black());
+    auto* bar = Colored("Bar", -150, 0, 200, 40, Color::White());
+    bar->type = Image::Type::Filled;
+    bar->SetFillAmount(0.25f);  // from the left: x in [-250, -200)
+    auto* dial = Colored("Dial", 150, 0, 100, 100, Color::White());
+    dial->type = Image::Type::Filled;
+    dial->fillMethod = Image::FillMethod::Radial360;
+    dial->SetFillAmount(0.25f);  // clockwise from the bottom: the lower-left quarter
+    Draw();
+    ExpectColor(At(-240, 0), Color::White());
+    ExpectColor(At(-190, 0), Color::Black());
+    ExpectColor(At(150 - 20, -10), Color::White());
+    ExpectColor(At(150 + 20, -10), Color::Black());
+    ExpectColor(At(150 - 20, 10), Color::Black());
+}
+
+TEST_F(RenderTest, DisabledCameraHidesWhatItFilmsAndRunsNoEffect) {
+    Colored("Back", 0, 0, W, H, GREY);
+    GameObject* world = scene.CreateObject("World");
+    world->AddComponent<Canvas>();
+    Colored("Red", 0, 0, 100, 100, RED, world);
+    auto* camera = scene.CreateObject("Cam")->AddComponent<Camera>();
+    camera->films = {"World"};
+    camera->gameObject()->AddComponent<MosaicEffect>()->size = 64;
+    camera->SetEnabled(false);
+    Draw();
+    ExpectColor(At(0, 0), GREY);
+    camera->SetEnabled(true);
+    Draw();
+    // The effect runs over everything below it: the mosaic's cells show the red box's
+    // colour or the grey, never a mix.
+    ExpectColor(At(0, 0), RED);
+}
+
+TEST_F(RenderTest, ImagesWithoutAPictureFileDrawNothingAndSayWhy) {
+    Colored("Back", 0, 0, W, H, GREY);
+    auto* image = Box("Missing", 0, 0, 100, 100)->AddComponent<Image>();
+    image->SetSprite({"Textures/NoSuchPicture", {10, 10}, nullptr});
+    TestLog::Expect("Picture not found: Textures/NoSuchPicture");
+    Draw();
+    ExpectColor(At(0, 0), GREY);
+}
+
+}  // namespace
