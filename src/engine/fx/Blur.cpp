@@ -22,18 +22,22 @@ void BoxPass(std::vector<float>& img, int w, int h, int r, bool horizontal) {
             float sum[4] = {0, 0, 0, 0};
             for (int i = -r; i <= r; ++i) {
                 const float* p = at(std::clamp(i, 0, len - 1));
-                for (int c = 0; c < 4; ++c) sum[c] += p[c];
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += p[c];
             }
             const float k = 1.0f / (2 * r + 1);
             for (int i = 0; i < len; ++i) {
-                for (int c = 0; c < 4; ++c) line[i * 4 + c] = sum[c] * k;
+                for (int c = 0; c < 4; ++c)
+                    line[i * 4 + c] = sum[c] * k;
                 const float* add = at(std::min(i + r + 1, len - 1));
                 const float* sub = at(std::max(i - r, 0));
-                for (int c = 0; c < 4; ++c) sum[c] += add[c] - sub[c];
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += add[c] - sub[c];
             }
             for (int i = 0; i < len; ++i) {
                 float* p = at(i);
-                for (int c = 0; c < 4; ++c) p[c] = line[i * 4 + c];
+                for (int c = 0; c < 4; ++c)
+                    p[c] = line[i * 4 + c];
             }
         }
     });
@@ -52,10 +56,12 @@ void Blur::OnRenderImage(const RenderTexture& source, RenderTexture& destination
         for (int x = 0; x < sw; ++x) {
             Accum acc;
             for (int dy = 0; dy < f; ++dy)
-                for (int dx = 0; dx < f; ++dx) acc.Add(SampleNearest(source, float(x * f + dx), float(y * f + dy)));
+                for (int dx = 0; dx < f; ++dx)
+                    acc.Add(SampleNearest(source, float(x * f + dx), float(y * f + dy)));
             const std::uint32_t p = acc.Mean();
             float* o = &small[(static_cast<size_t>(y) * sw + x) * 4];
-            for (int c = 0; c < 4; ++c) o[c] = static_cast<float>((p >> (8 * c)) & 0xFF);
+            for (int c = 0; c < 4; ++c)
+                o[c] = static_cast<float>((p >> (8 * c)) & 0xFF);
         }
     const int r = std::max(1, static_cast<int>(radius / f / 1.7f));
     for (int pass = 0; pass < 3; ++pass) {
@@ -74,10 +80,14 @@ void Blur::OnRenderImage(const RenderTexture& source, RenderTexture& destination
                 const float tx = fx - x0;
                 std::uint32_t p = 0;
                 for (int c = 0; c < 4; ++c) {
-                    auto v = [&](int xx, int yy) { return small[(static_cast<size_t>(yy) * sw + xx) * 4 + c]; };
+                    auto v = [&](int xx, int yy) {
+                        return small[(static_cast<size_t>(yy) * sw + xx) * 4 + c];
+                    };
                     const float top = v(x0, y0) + (v(x1, y0) - v(x0, y0)) * tx;
                     const float bottom = v(x0, y1) + (v(x1, y1) - v(x0, y1)) * tx;
-                    p |= static_cast<std::uint32_t>(std::clamp(top + (bottom - top) * ty + 0.5f, 0.0f, 255.0f)) << (8 * c);
+                    p |=
+                        static_cast<std::uint32_t>(std::clamp(top + (bottom - top) * ty + 0.5f, 0.0f, 255.0f))
+                        << (8 * c);
                 }
                 out[x] = p;
             }
@@ -87,7 +97,9 @@ void Blur::OnRenderImage(const RenderTexture& source, RenderTexture& destination
 
 namespace {
 const bool registered = [] {
-    TypeRegistry::Register<Blur>("Blur").Field("iterations", &Blur::iterations).Field("blurSpread", &Blur::blurSpread);
+    TypeRegistry::Register<Blur>("Blur")
+        .Field("iterations", &Blur::iterations)
+        .Field("blurSpread", &Blur::blurSpread);
     return true;
 }();
 }  // namespace

@@ -23,7 +23,9 @@ void CircularBlur::OnRenderImage(const RenderTexture& source, RenderTexture& des
             for (int x = 0; x < w; ++x) {
                 const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
                 Accum acc;
-                for (int i = 0; i < n; ++i) acc.Add(SampleNearest(source, cx + dx * cs[i] - dy * sn[i], cy + dx * sn[i] + dy * cs[i]));
+                for (int i = 0; i < n; ++i)
+                    acc.Add(
+                        SampleNearest(source, cx + dx * cs[i] - dy * sn[i], cy + dx * sn[i] + dy * cs[i]));
                 out[x] = acc.Mean();
             }
         }

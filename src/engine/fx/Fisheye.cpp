@@ -26,7 +26,9 @@ void Fisheye::OnRenderImage(const RenderTexture& source, RenderTexture& destinat
 
 namespace {
 const bool registered = [] {
-    TypeRegistry::Register<Fisheye>("Fisheye").Field("strengthX", &Fisheye::strengthX).Field("strengthY", &Fisheye::strengthY);
+    TypeRegistry::Register<Fisheye>("Fisheye")
+        .Field("strengthX", &Fisheye::strengthX)
+        .Field("strengthY", &Fisheye::strengthY);
     return true;
 }();
 }  // namespace

@@ -49,7 +49,8 @@ void Sand(const RenderTexture& src, RenderTexture& dst, const Material& m, const
             std::uint32_t* out = dst.Row(y);
             for (int x = 0; x < src.width(); ++x) {
                 const std::uint32_t p = in[x];
-                const float lum = (0.299f * (p & 0xFF) + 0.587f * ((p >> 8) & 0xFF) + 0.114f * ((p >> 16) & 0xFF)) / 255;
+                const float lum =
+                    (0.299f * (p & 0xFF) + 0.587f * ((p >> 8) & 0xFF) + 0.114f * ((p >> 16) & 0xFF)) / 255;
                 out[x] = lum * 0.5f + Grain(x, y) * 0.5f < threshold ? sand : p;
             }
         }

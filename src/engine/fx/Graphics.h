@@ -23,11 +23,12 @@ class RenderTexture;
 class Graphics {
   public:
     // `arrays` is the material itself when it is an EffectMaterial, else none.
-    using Program = std::function<void(const RenderTexture& source, RenderTexture& destination, const Material& m,
-                                       const EffectMaterial* arrays)>;
+    using Program = std::function<void(const RenderTexture& source, RenderTexture& destination,
+                                       const Material& m, const EffectMaterial* arrays)>;
 
     // destination gets source's size; the two may be the same picture.
-    static void Blit(const RenderTexture& source, RenderTexture& destination, const Material* material = nullptr);
+    static void Blit(const RenderTexture& source, RenderTexture& destination,
+                     const Material* material = nullptr);
     static void Blit(const RenderTexture& source, RenderTexture& destination, const EffectMaterial* material);
     static void RegisterProgram(std::string name, Program program);
     static bool HasProgram(std::string_view name);

@@ -1,6 +1,5 @@
 #include "engine/fx/ImageEffect.h"
 
-
 namespace engine {
 
 void ImageEffect::OnRenderImage(const RenderTexture&, RenderTexture&) {}

@@ -31,7 +31,8 @@ void NoiseAndScratches::OnRenderImage(const RenderTexture& source, RenderTexture
             std::uint32_t* out = destination.Row(y);
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t p = in[x];
-                int ch[3] = {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
+                int ch[3] = {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                             static_cast<int>((p >> 16) & 0xFF)};
                 if (amp > 0) {
                     const std::uint32_t n = Hash(x, y, frame);
                     for (int c = 0; c < 3; ++c) {
@@ -41,7 +42,8 @@ void NoiseAndScratches::OnRenderImage(const RenderTexture& source, RenderTexture
                 }
                 for (int col : columns)
                     if (x == col)
-                        for (int& v : ch) v = std::min(255, v + static_cast<int>(scratch * 160));
+                        for (int& v : ch)
+                            v = std::min(255, v + static_cast<int>(scratch * 160));
                 out[x] = static_cast<std::uint32_t>(ch[0]) | (static_cast<std::uint32_t>(ch[1]) << 8) |
                          (static_cast<std::uint32_t>(ch[2]) << 16) | (p & 0xFF000000u);
             }

@@ -31,14 +31,21 @@ Color HSVToRGB(float h, float s, float v) {
     s = Clamp01(s);
     const float f = h * 6;
     const int i = static_cast<int>(f) % 6;
-    const float p = v * (1 - s), q = v * (1 - s * (f - std::floor(f))), t = v * (1 - s * (1 - (f - std::floor(f))));
+    const float p = v * (1 - s), q = v * (1 - s * (f - std::floor(f))),
+                t = v * (1 - s * (1 - (f - std::floor(f))));
     switch (i) {
-        case 0: return {v, t, p};
-        case 1: return {q, v, p};
-        case 2: return {p, v, t};
-        case 3: return {p, q, v};
-        case 4: return {t, p, v};
-        default: return {v, p, q};
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
     }
 }
 
@@ -132,8 +139,12 @@ void ParticleSystem::Emit(int count) {
         }
         p.velocity = dir * speed;
         switch (startColor.mode) {
-            case ColorMode::Color: p.color = startColor.color; break;
-            case ColorMode::TwoColors: p.color = Color::Lerp(startColor.color, startColor.colorMax, Next()); break;
+            case ColorMode::Color:
+                p.color = startColor.color;
+                break;
+            case ColorMode::TwoColors:
+                p.color = Color::Lerp(startColor.color, startColor.colorMax, Next());
+                break;
             case ColorMode::RandomColor: {
                 float h, s, v;
                 RGBToHSV(startColor.color, h, s, v);
@@ -153,8 +164,9 @@ void ParticleSystem::Step(float dt) {
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
     }
-    live.erase(std::remove_if(live.begin(), live.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-               live.end());
+    live.erase(
+        std::remove_if(live.begin(), live.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        live.end());
     if (!playing) return;
     float left = dt;
     while (left > 0 && playing) {
@@ -191,15 +203,18 @@ const bool registered = [] {
         .Field("startSize", &ParticleSystem::startSize)
         .Field("startSizeMax", &ParticleSystem::startSizeMax)
         .Field("startRotationMax", &ParticleSystem::startRotationMax)
-        .Field("startColor",
-               std::function<bool(ParticleSystem&, const FieldNode&, std::string&)>(
-                   [](ParticleSystem& ps, const FieldNode& n, std::string& e) { return DecodeField(n, ps.startColor.color, e); }))
-        .Field("startColorMax",
-               std::function<bool(ParticleSystem&, const FieldNode&, std::string&)>(
-                   [](ParticleSystem& ps, const FieldNode& n, std::string& e) { return DecodeField(n, ps.startColor.colorMax, e); }))
-        .Field("startColorMode",
-               std::function<bool(ParticleSystem&, const FieldNode&, std::string&)>(
-                   [](ParticleSystem& ps, const FieldNode& n, std::string& e) { return DecodeField(n, ps.startColor.mode, e); }))
+        .Field("startColor", std::function<bool(ParticleSystem&, const FieldNode&, std::string&)>(
+                                 [](ParticleSystem& ps, const FieldNode& n, std::string& e) {
+                                     return DecodeField(n, ps.startColor.color, e);
+                                 }))
+        .Field("startColorMax", std::function<bool(ParticleSystem&, const FieldNode&, std::string&)>(
+                                    [](ParticleSystem& ps, const FieldNode& n, std::string& e) {
+                                        return DecodeField(n, ps.startColor.colorMax, e);
+                                    }))
+        .Field("startColorMode", std::function<bool(ParticleSystem&, const FieldNode&, std::string&)>(
+                                     [](ParticleSystem& ps, const FieldNode& n, std::string& e) {
+                                         return DecodeField(n, ps.startColor.mode, e);
+                                     }))
         .Field("gravity", &ParticleSystem::gravity)
         .Field("rateOverTime", &ParticleSystem::rateOverTime)
         .Field("burstCount", &ParticleSystem::burstCount)

@@ -47,9 +47,9 @@ class ParticleSystem : public Component {
     float startSize = 20, startSizeMax = 0;         // units
     float startRotationMax = 0;                     // degrees, drawn in [0, max]
     StartColor startColor;
-    Vector3 gravity;            // units per second squared, in local space
-    float rateOverTime = 10;    // particles per second
-    int burstCount = 0;         // particles emitted at once when a cycle starts
+    Vector3 gravity;          // units per second squared, in local space
+    float rateOverTime = 10;  // particles per second
+    int burstCount = 0;       // particles emitted at once when a cycle starts
     int maxParticles = 1000;
     Shape shape = Shape::Cone;  // the cone opens along +y
     float shapeRadius = 0;      // Circle and Cone: emission radius
@@ -60,7 +60,7 @@ class ParticleSystem : public Component {
     std::string texture;        // a picture resource path; "" for the round dot
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
-    int seed = 0;               // 0: a seed of its own for each system
+    int seed = 0;  // 0: a seed of its own for each system
 
     void Play();
     void Stop(bool clear = false);

@@ -36,7 +36,8 @@ Bitmap::Level Halve(const Bitmap::Level& src) {
 Bitmap::Bitmap(int width, int height, std::vector<std::uint32_t> pixels) {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return;
     levels.push_back({width, height, std::move(pixels)});
-    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(Halve(levels.back()));
+    while (levels.back().width > 1 || levels.back().height > 1)
+        levels.push_back(Halve(levels.back()));
 }
 
 Bitmap Bitmap::FromStraight(int width, int height, std::vector<std::uint32_t> pixels) {

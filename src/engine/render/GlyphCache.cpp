@@ -15,12 +15,14 @@ namespace engine {
 
 namespace {
 std::string FaceKey(const FontFace& face, int pixelSize) {
-    return face.path().string() + "#" + std::to_string(face.collectionIndex()) + "@" + std::to_string(pixelSize);
+    return face.path().string() + "#" + std::to_string(face.collectionIndex()) + "@" +
+           std::to_string(pixelSize);
 }
 
 // Grows a coverage mask by `r` pixels: each pixel takes the highest coverage within a disc,
 // faded over the last pixel so that the grown edge stays smooth.
-std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& src, int w, int h, int r, int& ow, int& oh) {
+std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& src, int w, int h, int r, int& ow,
+                                 int& oh) {
     ow = w + 2 * r;
     oh = h + 2 * r;
     std::vector<std::uint8_t> out(static_cast<size_t>(ow) * oh, 0);
@@ -67,23 +69,27 @@ TTF_Font* GlyphCache::FontAt(const FontFace& face, int pixelSize) {
     if (it != fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(face.path().c_str(), pixelSize, face.collectionIndex());
     if (!font)
-        Log::Error("Font cannot be opened for drawing: " + face.path().string() + " (" + TTF_GetError() + ")");
+        Log::Error("Font cannot be opened for drawing: " + face.path().string() + " (" + TTF_GetError() +
+                   ")");
     else
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
     fonts.emplace(key, font);
     return font;
 }
 
-const GlyphCache::Glyph& GlyphCache::Get(const FontFace& face, char32_t codepoint, int pixelSize, int outline) {
+const GlyphCache::Glyph& GlyphCache::Get(const FontFace& face, char32_t codepoint, int pixelSize,
+                                         int outline) {
     pixelSize = std::clamp(pixelSize, MIN_SIZE, MAX_SIZE);
     outline = std::clamp(outline, 0, pixelSize);
-    const std::string key = FaceKey(face, pixelSize) + "/" + std::to_string(static_cast<std::uint32_t>(codepoint)) +
-                            "/" + std::to_string(outline);
+    const std::string key = FaceKey(face, pixelSize) + "/" +
+                            std::to_string(static_cast<std::uint32_t>(codepoint)) + "/" +
+                            std::to_string(outline);
     auto it = glyphs.find(key);
     if (it != glyphs.end()) return *it->second;
     auto glyph = std::make_unique<Glyph>();
     TTF_Font* font = FontAt(face, pixelSize);
-    SDL_Surface* rendered = font ? TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* rendered =
+        font ? TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}) : nullptr;
     SDL_Surface* s = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (rendered) SDL_FreeSurface(rendered);
     if (s) {

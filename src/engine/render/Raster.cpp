@@ -37,7 +37,8 @@ inline void Sample(const Bitmap::Level& l, float tx, float ty, unsigned out[4]) 
     tx -= 0.5f;
     ty -= 0.5f;
     const float fx0 = std::floor(tx), fy0 = std::floor(ty);
-    const unsigned fx = static_cast<unsigned>((tx - fx0) * 256.0f), fy = static_cast<unsigned>((ty - fy0) * 256.0f);
+    const unsigned fx = static_cast<unsigned>((tx - fx0) * 256.0f),
+                   fy = static_cast<unsigned>((ty - fy0) * 256.0f);
     int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0);
     int x1 = x0 + 1, y1 = y0 + 1;
     x0 = std::clamp(x0, 0, l.width - 1);
@@ -141,7 +142,8 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
 
         if (plain && !q.gradient && !q.radial) {
             const unsigned r = std::min(255u, (255 * flat[0]) >> 8), g = std::min(255u, (255 * flat[1]) >> 8);
-            const unsigned bl = std::min(255u, (255 * flat[2]) >> 8), al = std::min(255u, (255 * flat[3]) >> 8);
+            const unsigned bl = std::min(255u, (255 * flat[2]) >> 8),
+                           al = std::min(255u, (255 * flat[3]) >> 8);
             if (al == 0) continue;
             for (int x = xs; x < xe; ++x)
                 row[x] = Blend(row[x], r, g, bl, al);

@@ -98,7 +98,8 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
     for (Camera* c : cameras)
         for (const std::string& name : c->films)
             if (GameObject* o = scene.Find(name)) filmed.push_back(o);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     auto drawCamera = [&](Camera& camera) {
         if (!camera.isActiveAndEnabled()) return;
@@ -132,7 +133,8 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
     if (overlay) overlay(target);
 }
 
-void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& skip, std::vector<Item>& out) {
+void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& skip,
+                            std::vector<Item>& out) {
     if (!object.activeSelf()) return;
     if (std::find(skip.begin(), skip.end(), &object) != skip.end()) return;
     for (Graphic* g : object.GetComponents<Graphic>()) {
@@ -184,7 +186,8 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, const Camera* camera, Re
 
 void SceneRenderer::Flush(RenderTexture& target) {
     if (quads.empty()) return;
-    RowPool::Shared().Run(target.height(), [&](int begin, int end) { Raster::Draw(quads, target, begin, end); });
+    RowPool::Shared().Run(target.height(),
+                          [&](int begin, int end) { Raster::Draw(quads, target, begin, end); });
     quads.clear();
 }
 
@@ -221,13 +224,17 @@ void SceneRenderer::AddImage(Image& image, float alpha) {
         const float fill = image.fillAmount();
         if (fill <= 0) return;
         if (image.fillMethod == Image::FillMethod::Horizontal) {
-            if (image.fillOrigin == 1) u0 = 1 - fill;
-            else u1 = fill;
+            if (image.fillOrigin == 1)
+                u0 = 1 - fill;
+            else
+                u1 = fill;
             x0 = r.x + r.width * u0;
             x1 = r.x + r.width * u1;
         } else if (image.fillMethod == Image::FillMethod::Vertical) {
-            if (image.fillOrigin == 1) s0 = 1 - fill;
-            else s1 = fill;
+            if (image.fillOrigin == 1)
+                s0 = 1 - fill;
+            else
+                s1 = fill;
             y0 = r.y + r.height * s0;
             y1 = r.y + r.height * s1;
         }
@@ -270,7 +277,8 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
     auto glyphQuad = [&](const TextCharacter& tc, const GlyphCache::Glyph& g, bool outline, Color tintColor) {
         const float bw = static_cast<float>(g.bitmap.width()), bh = static_cast<float>(g.bitmap.height());
         float x0 = tc.bottomLeft.x, y0 = tc.bottomLeft.y, x1 = tc.topRight.x, y1 = tc.topRight.y;
-        const float sx = g.inkWidth > 0 ? (x1 - x0) / g.inkWidth : 0, sy = g.inkHeight > 0 ? (y1 - y0) / g.inkHeight : 0;
+        const float sx = g.inkWidth > 0 ? (x1 - x0) / g.inkWidth : 0,
+                    sy = g.inkHeight > 0 ? (y1 - y0) / g.inkHeight : 0;
         Quad q;
         if (outline) {
             x0 -= g.inkLeft * sx;
@@ -278,6 +286,8 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
             y0 -= (bh - g.inkTop - g.inkHeight) * sy;
             y1 += g.inkTop * sy;
             q = LocalQuad(a, x0, y0, x1, y1, screen.y);
+            q.v0 = 1;  // bitmaps run top-down
+            q.v1 = 0;
         } else {
             q = LocalQuad(a, x0, y0, x1, y1, screen.y);
             q.u0 = g.inkLeft / bw;
@@ -293,7 +303,8 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
         q.c10 = tc.vertexColors[3] * tintColor;
         if (outline) {
             const float va = (q.c00.a + q.c01.a + q.c11.a + q.c10.a) * 0.25f;
-            q.c00 = q.c01 = q.c11 = q.c10 = Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * va * face.a);
+            q.c00 = q.c01 = q.c11 = q.c10 =
+                Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * va * face.a);
         }
         q.gradient = !(q.c00 == q.c10 && q.c00 == q.c01 && q.c00 == q.c11);
         quads.push_back(q);
@@ -304,7 +315,8 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
             if (!tc.isVisible || !tc.face || tc.codepoint == 0) continue;
             const int px = static_cast<int>(std::lround(tc.pointSize * scale));
             if (px <= 0) continue;
-            const int outline = pass == 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * 0.25f * px))) : 0;
+            const int outline =
+                pass == 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * 0.25f * px))) : 0;
             const GlyphCache::Glyph& g = glyphCache.Get(*tc.face, tc.codepoint, px, outline);
             if (g.bitmap.empty()) continue;
             glyphQuad(tc, g, pass == 0, pass == 0 ? Color::White() : face);
@@ -403,7 +415,8 @@ void SceneRenderer::RunEffects(Camera& camera, RenderTexture& target) {
 }
 
 std::string SceneRenderer::CaptureScreen(const std::filesystem::path& file) {
-    if (auto* r = dynamic_cast<SceneRenderer*>(Renderer::Current()); r && r->hasFrame()) return r->SavePng(file);
+    if (auto* r = dynamic_cast<SceneRenderer*>(Renderer::Current()); r && r->hasFrame())
+        return r->SavePng(file);
     Scene* scene = Scene::Current();
     if (!scene) return "no scene to draw";
     static SceneRenderer offscreen;

@@ -50,8 +50,8 @@ const Bitmap* TextureCache::Get(const Texture& texture) {
         std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h);
         const std::uint8_t* src = texture.pixels().data();
         for (int y = 0; y < h; ++y)
-            std::memcpy(pixels.data() + static_cast<size_t>(h - 1 - y) * w, src + static_cast<size_t>(y) * w * 4,
-                        static_cast<size_t>(w) * 4);
+            std::memcpy(pixels.data() + static_cast<size_t>(h - 1 - y) * w,
+                        src + static_cast<size_t>(y) * w * 4, static_cast<size_t>(w) * 4);
         m.bitmap = std::make_shared<Bitmap>(Bitmap::FromStraight(w, h, std::move(pixels)));
         m.version = texture.version();
     }

@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "RenderFixture.h"
-#include "support/TestLog.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/EffectMaterial.h"
 #include "engine/fx/Graphics.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texture.h"
+#include "support/TestLog.h"
 
 using namespace engine;
 
@@ -64,7 +64,8 @@ TEST_F(RenderTest, FixtureSceneDrawsImagesLabelRotatedButtonAndEffect) {
     effectCanvas->AddComponent<Canvas>();
     auto* stripes = Box("Stripes", 200, -100, 160, 100, effectCanvas)->AddComponent<Image>();
     auto stripeTexture = std::make_shared<Texture>(16, 1);
-    for (int x = 0; x < 16; ++x) stripeTexture->SetPixel(x, 0, x % 2 ? Color::White() : Color::Black());
+    for (int x = 0; x < 16; ++x)
+        stripeTexture->SetPixel(x, 0, x % 2 ? Color::White() : Color::Black());
     stripes->SetSprite({"", {16, 1}, stripeTexture});
     GameObject* cameraObject = scene.CreateObject("CamFront");
     auto* camera = cameraObject->AddComponent<Camera>();
@@ -101,7 +102,8 @@ TEST_F(RenderTest, FixtureSceneDrawsImagesLabelRotatedButtonAndEffect) {
         const float y = pass == 0 ? first.topRight.y - (first.topRight.y - first.bottomLeft.y) * 0.2f
                                   : first.bottomLeft.y + (first.topRight.y - first.bottomLeft.y) * 0.2f;
         for (float x = first.bottomLeft.x; x < first.topRight.x; x += 1) {
-            const Color c = frame.GetPixel(static_cast<int>(origin.x + x), static_cast<int>(H - (origin.y + y)));
+            const Color c =
+                frame.GetPixel(static_cast<int>(origin.x + x), static_cast<int>(H - (origin.y + y)));
             if (c == RenderTexture::Unpack(RenderTexture::Pack(GREY))) continue;
             (pass == 0 ? topRed : bottomRed) += c.r;
             (pass == 0 ? topBlue : bottomBlue) += c.b;
@@ -115,7 +117,8 @@ TEST_F(RenderTest, FixtureSceneDrawsImagesLabelRotatedButtonAndEffect) {
     // has the colour at the cell's centre, so the one-pixel stripes are gone.
     const int cellX = (W / 2 + 200) / 16 * 16, cellY = (H / 2 + 100) / 16 * 16;
     const Color centre = frame.GetPixel(cellX + 8, cellY + 8);
-    for (int dx = 0; dx < 16; dx += 3) ExpectColor(frame.GetPixel(cellX + dx, cellY + 1), centre);
+    for (int dx = 0; dx < 16; dx += 3)
+        ExpectColor(frame.GetPixel(cellX + dx, cellY + 1), centre);
     // Outside the filmed stripes the layer is see-through: the grey stays.
     ExpectColor(At(200, 20), GREY);
 }
