@@ -142,12 +142,12 @@ void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& 
         Item item;
         item.object = &object;
         item.graphic = g;
-        if (Canvas* c = g->canvas()) {
-            Canvas* root = c;
-            for (GameObject* o = c->gameObject()->parent(); o; o = o->parent())
-                if (Canvas* up = o->GetComponent<Canvas>()) root = up;
-            item.order = root->sortingOrder;
-        }
+        // A nested canvas takes its parent's order unless it overrides it.
+        Canvas* sorting = g->canvas();
+        for (GameObject* o = sorting ? sorting->gameObject()->parent() : nullptr; o && !sorting->overrideSorting;
+             o = o->parent())
+            if (Canvas* up = o->GetComponent<Canvas>()) sorting = up;
+        if (sorting) item.order = sorting->sortingOrder;
         out.push_back(item);
     }
     for (ParticleSystem* ps : object.GetComponents<ParticleSystem>()) {

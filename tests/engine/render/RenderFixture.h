@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -20,12 +21,12 @@ class RenderTest : public testing::Test {
     static constexpr int W = 640, H = 360;
 
     void SetUp() override {
-        engine::Canvas::SetScreenSize({W, H});
+        engine::Platform::SetScreenSize(W, H);
         scene.MakeCurrent();
         canvasObject = scene.CreateObject("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
     }
-    void TearDown() override { engine::Canvas::SetScreenSize({1920, 1080}); }
+    void TearDown() override { engine::Platform::SetScreenSize(1920, 1080); }
 
     engine::GameObject* Box(const char* name, float x, float y, float w, float h,
                             engine::GameObject* parent = nullptr) {
