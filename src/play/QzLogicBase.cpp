@@ -7,7 +7,9 @@
 #include "arithmetic/QuestionSansu.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "frame/Formatter.h"
+#include "frame/SoundMan.h"
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
 #include "frame/Utf16.h"
@@ -61,9 +63,9 @@ void QzLogicBase::Init(const std::vector<engine::GameObject*>& goQzPropsRoot) {
             }
         }
     }
-    txtTouchBtnFirst = FindFromQzProps("txtTouchBtnFirst");
-    imgTouchBtnFirstArrow[0] = FindFromQzProps("imgTouchBtnFirstArrow0");
-    imgTouchBtnFirstArrow[1] = FindFromQzProps("imgTouchBtnFirstArrow1");
+    txtTouchBtnFirst = FindFromQzProps<engine::Label>("txtTouchBtnFirst");
+    imgTouchBtnFirstArrow[0] = FindFromQzProps<engine::Image>("imgTouchBtnFirstArrow0");
+    imgTouchBtnFirstArrow[1] = FindFromQzProps<engine::Image>("imgTouchBtnFirstArrow1");
 }
 
 void QzLogicBase::Cleanup() {
@@ -327,6 +329,33 @@ void QzLogicBase::GetKanji(std::string_view s) {
         if (const Kanji* k = KanjiDB::instance().GetOne(c)) itemIds.push_back(k->id);
 }
 
+void QzLogicBase::ShowTouchBtnFirst() {
+    if (!txtTouchBtnFirst) return;
+    engine::GameObject* label = txtTouchBtnFirst->gameObject();
+    engine::GameObject* prompt = label->parent();
+    if (!prompt || prompt->activeSelf()) return;
+    SoundMan::PlaySe("cancel", -1, 1);
+    prompt->SetActive(true);
+    label->SetActive(true);
+    label->transform()->SetLocalEulerAngles({0, 0, 0});
+    engine::Tweens::Kill(label);
+    for (engine::Image* arrow : imgTouchBtnFirstArrow) {
+        if (!arrow) continue;
+        engine::Transform* t = arrow->transform();
+        engine::Tweens::Kill(arrow);
+        TransformMemory::Reset(t);
+        engine::Vector3 raised = t->localPosition();
+        raised.y += 50;
+        t->SetLocalPosition(raised);
+        engine::Tweens::LocalMoveY(t, -50, 0.8f).SetRelative().SetEase(engine::Ease::OutExpo).SetLoops(5);
+    }
+    engine::Transform* lt = label->transform();
+    engine::Tweens::PunchRotation(lt, {0, 0, 45}, 0.4f, 45, 1).OnComplete([lt, prompt] {
+        engine::Tweens::Scale(lt, 1.f, 3.6f).OnComplete([prompt] { prompt->SetActive(false); });
+    });
+}
+
 void QzLogicBase::HideTouchBtnFirst() {
-    if (txtTouchBtnFirst && txtTouchBtnFirst->parent()) txtTouchBtnFirst->parent()->SetActive(false);
+    if (txtTouchBtnFirst && txtTouchBtnFirst->gameObject()->parent())
+        txtTouchBtnFirst->gameObject()->parent()->SetActive(false);
 }

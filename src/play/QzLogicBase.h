@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/math/Decimal.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "frame/SceneExtension.h"
 #include "frame/TextKey.h"
 #include "kanji/ChoiceType.h"
@@ -113,9 +115,9 @@ class QzLogicBase {
     bool showThinking = false;
     bool hasWatch = false;
     ChoiceType choiceType = ChoiceType::Unique;
-    engine::GameObject* txtTouchBtnFirst = nullptr;              // modes only: the prompt's label object
-    std::array<engine::GameObject*, 2> imgTouchBtnFirstArrow{};  // modes only
-    engine::Decimal ansMin = -1;                                 // arithmetic
+    engine::Label* txtTouchBtnFirst = nullptr;              // modes only: its parent is the prompt
+    std::array<engine::Image*, 2> imgTouchBtnFirstArrow{};  // modes only
+    engine::Decimal ansMin = -1;                            // arithmetic
     engine::Decimal ansMax = -1;
     int ansDecDigits = -1;
     int maxExpAllLength = -1;  // 0 or less: no limit
@@ -219,6 +221,9 @@ class QzLogicBase {
     void IdentifyAsWrong(int playerId);
     // One id per known kanji of s, in order; a character that is no known kanji adds none.
     void GetKanji(std::string_view s);
+    // The press-the-button-first prompt: shown with a sound, its arrows bouncing, for about 4 s;
+    // a call while it is shown changes nothing.
+    void ShowTouchBtnFirst();
     void HideTouchBtnFirst();
 
   protected:

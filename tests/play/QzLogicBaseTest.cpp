@@ -1,5 +1,7 @@
 #include "arithmetic/Formula.h"
 #include "arithmetic/LevelSansu.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "kanji/KanjiSub.h"
 #include "kanji/LevelKanji.h"
 #include "play/Com.h"
@@ -260,4 +262,40 @@ TEST_F(QuizBase, OpponentsDrawPerQuestion) {
     gs.ansPlayerId = 1;
     q->BeforeMain();
     EXPECT_EQ(gs.ansPlayerId, -1);
+}
+
+TEST_F(QuizBase, PromptToPressTheButtonFirst) {
+    engine::Scene scene;
+    engine::GameObject* root = scene.CreateObject("QzProps");
+    engine::GameObject* own = scene.CreateObject("QzMienai", root);
+    engine::GameObject* prompt = scene.CreateObject("TouchFirst", own);
+    engine::Label* label = scene.CreateObject("txtTouchBtnFirst", prompt)->AddComponent<engine::Label>();
+    engine::Image* arrow =
+        scene.CreateObject("imgTouchBtnFirstArrow0", prompt)->AddComponent<engine::Image>();
+    arrow->transform()->SetLocalPosition({10, 20, 0});
+    engine::GameObject* common = scene.CreateObject("Common", root);
+    auto q = WithQuestion();
+    q->Init({root});
+    EXPECT_EQ(q->goQzProps, (std::vector<engine::GameObject*>{own, common}));
+    EXPECT_EQ(q->FindFromQzProps("TouchFirst"), prompt);
+    ASSERT_EQ(q->txtTouchBtnFirst, label);
+    EXPECT_EQ(q->imgTouchBtnFirstArrow[0], arrow);
+    EXPECT_EQ(q->imgTouchBtnFirstArrow[1], nullptr);
+    q->Cleanup();
+    EXPECT_FALSE(prompt->activeSelf());
+
+    q->ShowTouchBtnFirst();
+    EXPECT_TRUE(prompt->activeSelf());
+    EXPECT_EQ(arrow->transform()->localPosition().y, 70.f);  // raised from its start pose
+    engine::Tweens::Update(0.4f, 0.4f);
+    const float y = arrow->transform()->localPosition().y;
+    EXPECT_LT(y, 70.f);
+    q->ShowTouchBtnFirst();  // already shown: nothing restarts
+    EXPECT_EQ(arrow->transform()->localPosition().y, y);
+
+    for (int i = 0; i < 40; ++i)
+        engine::Tweens::Update(0.1f, 0.1f);
+    EXPECT_FALSE(prompt->activeSelf());  // gone after about 4 s
+    EXPECT_FALSE(engine::Tweens::IsTweening(arrow));
+    engine::Tweens::Clear();
 }
