@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/io/Resources.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Utf.h"
 #include "frame/Formatter.h"
 #include "frame/TextKey.h"
 #include "frame/TextManager.h"
@@ -247,6 +249,17 @@ TEST(LangTableTest, CopyrightCreditsTheDictionaries) {
         for (const char* part : {"KANJIDIC2", "EDICT", "EDRDG", "CC BY-SA 3.0"})
             EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
     }
+}
+
+TEST(LangTableTest, TheInterfaceFontDrawsEveryCharacter) {
+    const engine::FontAsset* font = engine::Fonts::Default();
+    ASSERT_NE(font, nullptr);
+    for (LANGUAGE lang : {LANGUAGE::JAPANESE, LANGUAGE::ENGLISH})
+        for (const auto& [key, text] : Texts(lang))
+            for (char32_t c : engine::Utf::ToU32(text)) {
+                if (c < 0x20) continue;
+                EXPECT_TRUE(font->Covers(c)) << key << ": U+" << std::hex << int(c);
+            }
 }
 
 }  // namespace
