@@ -62,6 +62,17 @@ class PlayTest : public testing::Test {
         engine::Prefs::Close();
         engine::Prefs::Open(dir);
     }
+    // The real kanji resources of the game.
+    void LoadRealKanji() {
+        const auto here = engine::Resources::AssetsDir();
+        engine::Resources::SetAssetsDir(savedAssets);
+        KanjiDB& db = KanjiDB::instance();
+        db.Clear();
+        db.ReadKanji("Text/kanji");
+        db.CreateKanjiAllDB();
+        db.ReadBusyu("Text/busyu");
+        engine::Resources::SetAssetsDir(here);
+    }
     // One frame of the given length.
     static void Frame(float seconds) {
         engine::Time::SetFrameStep(seconds);

@@ -3,6 +3,7 @@
 #include "arithmetic/LevelSansu.h"
 #include "engine/core/Scene.h"
 #include "frame/SceneExtension.h"
+#include "kanji/KanjiSub.h"
 #include "kanji/LevelKanji.h"
 #include "play/PlayFixture.h"
 #include "play/QzStandIn.h"
@@ -100,6 +101,11 @@ TEST_F(Catalogue, ShuffleListKeepsTheEnabledModesOnce) {
     EXPECT_EQ(std::count(seven.begin(), seven.end(), Mode(QzType::Tantei)), 0);
 
     EXPECT_TRUE(dat.CreateShuffleList(dat.lvList[0], std::array<bool, QZ_TYPE_CNT>{}, 8).empty());
+
+    UseEdition(AppType::Kanji2);
+    const auto k2 = dat.CreateShuffleList(dat.lvList[3], AllOn(), 0);
+    EXPECT_EQ(std::set<QzLogicBase*>(k2.begin(), k2.end()),
+              std::set<QzLogicBase*>(dat.list.begin(), dat.list.end()));
 }
 
 TEST_F(Catalogue, FirstArithmeticLevelLeavesOutTwoModesUnlessMostAreOff) {
@@ -164,4 +170,26 @@ TEST_F(Catalogue, ShowsOneModesPropsAndTheSharedOnes) {
     EXPECT_TRUE(shown(QzType::GetChallenge));
     EXPECT_FALSE(shown(QzType::Tantei));
     EXPECT_TRUE(common->activeSelf());
+}
+
+TEST_F(Catalogue, EveryModeBuildsItsQuestionsAtEveryGrade) {
+    LoadRealKanji();
+    QzDat& dat = QzDat::instance();
+    std::vector<QzLogicBase*> modes = dat.list;
+    modes.push_back(dat.getChance);
+    for (const Level* lv : dat.lvList) {
+        for (QzLogicBase* q : modes) {
+            SCOPED_TRACE(q->ObjName() + " at level " + std::to_string(lv->index));
+            q->SetLevel(lv, true);
+            q->StartQz();
+            ASSERT_EQ(static_cast<int>(q->qs.size()), q->qsCnt);
+            for (int i = 0; i < q->qsCnt; ++i) {
+                q->qsNum = i;
+                q->InitQuestion();
+                ASSERT_NE(q->CurKanjiSub(), nullptr);
+                EXPECT_EQ(q->GetItemId(), std::vector<int>{q->CurKanjiSub()->kanji.id});
+                EXPECT_EQ(q->score, 2 * q->maxScore);
+            }
+        }
+    }
 }
