@@ -1,0 +1,193 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
+#include "play/MainManLinks.h"
+#include "play/QzLogicBase.h"
+#include "play/STEP.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Label;
+class Text;
+class Transform;
+class Material;
+class Prefab;
+}  // namespace engine
+class ExButton;
+class GameStatus;
+
+// The quiz screen: drives one quiz at a time through its steps (intro, countdown, watch phase,
+// questions, buzzer and answering, answer presentation, count-out and closing), takes every
+// press of both player slots, and shows the marks, timers and buttons of each question.
+//
+// Steps are entered only through SetStep, whose entry actions run while `step` still holds the
+// previous step. Clocks are game time: e = now - stepStartedTime, s = now - subStepStartedTime.
+// Every tween the screen makes carries TWEEN_ID, so others can end the screen's own tweens only.
+class MainMan : public engine::Component {
+  public:
+    static constexpr float ANSBTN_WIDE = 240;
+    static constexpr float ANSBTN_NORMAL = 160;
+    static constexpr const char* TWEEN_ID = "MainMan";
+
+    MainMan();
+    ~MainMan() override;
+
+    // The outside services; set before the component wakes (tests), else the game's own.
+    void SetLinks(std::unique_ptr<MainManLinks> l) { links = std::move(l); }
+    MainManLinks& Links() const { return *links; }
+
+    // Set in the scene: the roots under which every quiz mode finds its props.
+    std::vector<engine::GameObject*> goQzPropsRoot;
+    std::vector<std::string> goQzPropsRootNames;  // the scene names them; resolved at creation
+
+    // --- Step machine ---
+    void SetStep(STEP newStep);
+    void StartQuestionOrWatch();
+    void NextQuestion();
+    void NextSubStep(float over);
+    STEP Step() const { return step; }
+    bool IsGameActive() const { return step == STEP::NONE || step == STEP::COUNTDOWN || step == STEP::MAIN; }
+    QzLogicBase* CurQz() const;
+    int SubStep() const { return subStep; }
+    float SubStepDuration() const { return subStepDuration; }
+
+    // --- Life cycle ---
+    void NextQz();
+    void ReturnToMenu();
+    void OnBackPressed();
+    void OnBtnPressed(const std::string& btnName);
+    void OnDiagBtnPressed(const std::string& diagId, int btnId);
+    void RefreshInfo();
+    // Ends the screen's own running tweens and delayed calls at once, completing them.
+    static int CompleteOwnTweens();
+
+    // --- Answer intake ---
+    void OnAnsBtnPressed(int btnId);
+    engine::GameObject* GetBtn(QzBtn qzBtn, int playerId) const;
+    engine::GameObject* Get1Button(int player) const;
+    engine::GameObject* Get4Button(int player, int choice) const;
+    static QzBtn AlterBtn(QzBtn qzBtn) { return qzBtn == QzBtn::Btn1 ? QzBtn::Btn4 : QzBtn::Btn1; }
+    static int EscapeDir(int playerId) { return playerId == 0 ? -1 : 1; }
+    void SubCollect(int playerId, bool isShort);
+    void Wrong(int playerId, float showCrossTime);
+    void Unlock(int playerId);
+    bool MarkPlayer(int p);
+    void MarkBothPlayer();
+    void UpdateCollectAnsBtn();
+
+    // --- Marks, timers and feedback ---
+    void ShowCollectSymbol(int playerId, bool super, float duration);
+    void ShowWrongSymbol(int playerId, int demerit, float duration);
+    void FlashBtn(int playerId, int enlargeBtnId);
+    void ShowDeltaTime(int playerId, int choice, float dt);
+    void ShowTimeup();
+    void ShowPlayerTimeup(int playerId, float duration);
+    void ShowAnswerTimer();
+
+    // --- Question buttons ---
+    void InitQuestion();
+    void ShowChoiceBtn(QzBtn qzBtn);
+    void SwapBtnType(int playerId, QzBtn qzBtn);
+    void EscapeChoiceBtn(int playerId, int enlargeBtnId);
+    void ObfuscateChoice(engine::GameObject* goChoiceBtn, bool obfuscate, const std::string* dummy);
+    void TurnOffBtn(int playerId);
+    void CleanupSubQs();
+    void CleanupObj();
+    // Stops every trick animation on the buttons.
+    void StopAnsBtnTricks();
+
+    // --- Presentation ---
+    void UpdateIntro();
+    std::string IntroSubStr() const;
+    std::string IntroReplaced() const;
+
+    // Scene objects found at creation (public for the tests and the script runner).
+    engine::GameObject* goFaceRootHolder = nullptr;
+    engine::GameObject* goCountDown = nullptr;
+    engine::GameObject* goHideComAns = nullptr;
+    std::array<engine::GameObject*, 2> go1Button{};
+    std::array<engine::GameObject*, 2> go4Button{};
+    std::array<engine::GameObject*, 2> goDummyButtons{};
+    engine::Label* txtInit = nullptr;
+    engine::Label* txtIntro = nullptr;
+    engine::Label* txtIntroKanji = nullptr;
+    engine::Label* txtMiniCountDown = nullptr;
+    engine::Label* txtQsNum = nullptr;
+    engine::Label* txtFinished = nullptr;
+    engine::Label* txtTimeup = nullptr;
+    engine::Label* txtColAns = nullptr;
+    engine::Label* txtAnsDeltaTime = nullptr;
+    engine::Label* txtColAnsIntro = nullptr;
+    engine::Label* txtCountDown = nullptr;
+    engine::Label* txtReady = nullptr;
+    engine::Image* imgCountDown = nullptr;
+    engine::Image* imgCountDownClock = nullptr;
+    engine::Image* imgIntroWindow = nullptr;
+    std::array<engine::Image*, 2> imgRight{};
+    std::array<engine::Image*, 2> imgWrong{};
+    std::array<engine::Label*, 2> txtPraise{};
+    std::array<engine::Label*, 2> txtGet{};
+    std::array<engine::Label*, 2> txtTimeupPlayer{};
+    std::array<engine::GameObject*, 2> goAnsBtnFlash{};
+    std::array<engine::GameObject*, 2> psCollect{};
+    engine::Text* txtDebug = nullptr;
+
+    int praiseWordId = -1;
+    float bombBtnWait = 0.1f;
+    float bombBtnTime = 0;
+    bool btnSwapped = false;
+    float answeredQuestionRatio = 0;
+    std::map<const engine::Transform*, engine::Tween> dictAnsBtnTrickTween;
+    std::map<const engine::Transform*, engine::Tween> dictAnsBtnAppearTween;
+    std::array<std::array<std::shared_ptr<engine::Material>, 2>, 2> fontMaterial{};
+    std::shared_ptr<const engine::Prefab> bombPrefab;
+    std::shared_ptr<const engine::Prefab> sheepPrefab;
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    GameStatus* Gs() const;
+    float Now() const;
+    void DeveloperKeys();
+    void UpdateStep(float e, float s);
+    void UpdateMainStep();
+    void UpdateAnswering(float e, float s);
+    void UpdateGetScore(float s);
+    void EnterStep(STEP newStep);
+    void WriteDebugLine(STEP newStep);
+    void ComPress(int p);
+    void TrickPerFrame(int p);
+    void LockWarnings(int p, float before, float after);
+    void UpdateAnswerClock();
+    void StartInitQz();
+    engine::Routine InitQzRoutine();
+    engine::Routine WrongLater(float delay);
+    engine::Routine PlayCollectLater(int p, float delay);
+    engine::Routine HideLater(engine::GameObject* go, float delay);
+    void PlaySe(const std::string& key, float volume = 1);
+    bool HasButtons() const;
+    QzBtn CurKind() const;  // the quiz's kind, or the other one while swapped
+    std::vector<engine::GameObject*> Children(engine::GameObject* group) const;
+
+    std::unique_ptr<MainManLinks> links;
+    STEP step = STEP::NONE;
+    float stepStartedTime = 0;
+    int subStep = 0;
+    float subStepStartedTime = 0;
+    float subStepDuration = 0.08f;
+    int stepChanges = 0;  // SetStep calls so far, so a frame can tell that an exit has fired
+    bool created = false;
+};

@@ -1,0 +1,47 @@
+#include "screens/ExButton.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/io/TypeRegistry.h"
+
+void ExButton::OnPointerDown(engine::PointerEventData& data) {
+    engine::Button::OnPointerDown(data);
+    if (data.IsPrimary()) onDown.Invoke();
+}
+
+namespace {
+
+using Decoder = std::function<bool(ExButton&, const engine::FieldNode&, std::string&)>;
+
+Decoder Bind(engine::UiEvent<> ExButton::*event) {
+    return [event](ExButton& b, const engine::FieldNode& n, std::string& e) {
+        std::vector<engine::Binding> list;
+        if (!engine::DecodeField(n, list, e)) return false;
+        for (engine::Binding& binding : list) {
+            (b.*event).AddPersistentListener([&b, binding] {
+                if (engine::Scene* s = b.gameObject()->scene()) binding.Invoke(*s);
+            });
+        }
+        return true;
+    };
+}
+
+const bool registered = [] {
+    engine::TypeRegistry::Register<ExButton>("ExButton")
+        .Field("interactable", Decoder([](ExButton& b, const engine::FieldNode& n, std::string& e) {
+                   bool on = true;
+                   if (!engine::DecodeField(n, on, e)) return false;
+                   b.SetInteractable(on);
+                   return true;
+               }))
+        .Field("targetGraphic", Decoder([](ExButton& b, const engine::FieldNode& n, std::string& e) {
+                   return engine::DecodeField(n, b.targetGraphicName, e);
+               }))
+        .Field("onClick", Bind(&ExButton::onClick))
+        .Field("onDown", Bind(&ExButton::onDown));
+    return true;
+}();
+
+}  // namespace
