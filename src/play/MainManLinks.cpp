@@ -2,12 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "frame/SoundMan.h"
 #include "frame/TextManager.h"
 
 namespace {
 
-// Reaches the scene only: the registry and the director are not part of the game yet, so
-// screen switches are logged and the header, faces and sound stay silent.
+// Reaches the scene and the sound player only: the registry and the director are not part of
+// the game yet, so screen switches are logged and the header and faces stay still.
 class SceneLinks : public MainManLinks {
   public:
     void SetScrMode(ScreenMode mode) override {
@@ -26,6 +27,10 @@ class SceneLinks : public MainManLinks {
         return TextManager::Get("g" + std::to_string((num < 0 ? 0 : num) + 1));
     }
     std::string ReplaceIntro(const std::string& s) const override { return s; }
+    void PlayBgm(const std::string& key, bool loop) override { SoundMan::PlayBgm(key, loop); }
+    void StopBgm() override { SoundMan::StopBgm(); }
+    void FadeBgm(float volume, float duration) override { SoundMan::FadeBgm(volume, duration); }
+    void PlaySe(const std::string& key, float volume) override { SoundMan::PlaySe(key, -1, volume); }
 
   private:
     int loop = 0;
