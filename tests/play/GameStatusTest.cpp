@@ -273,3 +273,22 @@ TEST_F(PlayState, AnswerTimesAndTheBuzzer) {
     gs->QzFinished();
     EXPECT_TRUE(finished);
 }
+
+TEST(GameEvent, HandlersRunInOrderAndMayChangeTheListWhileRaised) {
+    GameEvent<int> e;
+    e.Raise(1);  // none: nothing happens
+    std::vector<std::string> calls;
+    int second = 0;
+    e.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    second = e.Add([&](int v) {
+        calls.push_back("b" + std::to_string(v));
+        e.Add([&](int w) { calls.push_back("late" + std::to_string(w)); });
+    });
+    e.Add([&](int v) {
+        calls.push_back("c" + std::to_string(v));
+        e.Remove(second);
+    });
+    e.Raise(1);
+    e.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "c1", "a2", "c2", "late2"}));
+}
