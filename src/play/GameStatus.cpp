@@ -272,6 +272,10 @@ bool GameStatus::ElaspeLockTime(int playerId) {
 }
 
 void GameStatus::QzFinished() {
-    if (QzLogicBase* q = CurQz()) q->QzFinished();
+    QzLogicBase* q = CurQz();
+    if (q) q->QzFinished();
+    // A collection challenge is never saved as a play and has no result screen: its collection
+    // reaches the store here.
+    if (q && q == QzDat::instance().getChance) Flush();
     OnQzFinished.Raise();
 }

@@ -30,8 +30,8 @@ class QzLogicBase;
 // Saving: every flush writes "saveDataVer" and the whole record with it, so the record on disk
 // is always of one version and a crash loses at most the quiz being played. The record is
 // flushed when a play starts or moves on to its next quiz (SaveGameStatus), when a result is
-// recorded (UpdateResults, which clears the play in the same flush), when the sound setting
-// changes, and at pause and quit (Save).
+// recorded (UpdateResults, which clears the play in the same flush), when a collection challenge
+// finishes (QzFinished), when the sound setting changes, and at pause and quit (Save).
 class GameStatus {
   public:
     // What the record needs of the registry and the director, injected so it runs without them.

@@ -453,3 +453,18 @@ TEST(SavedDates, WrittenInIsoFormAndReadInTheOldForms) {
         EXPECT_EQ(GameStatus::FormatDate(*d), c.iso);
     }
 }
+
+TEST_F(SavedRecord, CollectionChallengeReachesTheStoreWhenItFinishes) {
+    auto gs = NewStatus();
+    gs->lv = QzDat::instance().lvList[0];
+    gs->com = {nullptr, Com::list()[0]};
+    ASSERT_TRUE(gs->InitPlay(QzType::GetChallenge, true));
+    gs->CurQz()->GetKanji("森");
+    gs->Collect(0);
+    gs->QzFinished();
+    Restart();
+    auto back = NewStatus();
+    EXPECT_EQ(back->kjCol[3], 1);
+    back->LoadGameStatus();
+    EXPECT_FALSE(back->IsPlay());
+}
