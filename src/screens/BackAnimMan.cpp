@@ -1,0 +1,10 @@
+#include "screens/BackAnimMan.h"
+
+#include "engine/io/TypeRegistry.h"
+
+namespace {
+const bool registered = [] {
+    engine::TypeRegistry::Register<BackAnimMan>("BackAnimMan");
+    return true;
+}();
+}  // namespace
