@@ -19,10 +19,7 @@
 #include "play/GameStatus.h"
 #include "play/QzDat.h"
 
-#if __has_include("engine/fx/Camera.h")
 #include "engine/fx/Camera.h"
-#define KQ_HAS_CAMERA 1
-#endif
 
 namespace {
 constexpr std::array<std::string_view, 7> SCREEN_MODE_NAMES = {"NONE",   "TOP",      "MENU", "MAIN",
@@ -171,11 +168,9 @@ void Director::Awake() {
 }
 
 void Director::Start() {
-#ifdef KQ_HAS_CAMERA
     if (engine::Camera* cam = Gb::CamBack())
         cam->fieldOfView = BackCameraFieldOfView(static_cast<float>(engine::Platform::screenWidth()),
                                                  static_cast<float>(engine::Platform::screenHeight()));
-#endif
     engine::GameObject* root = Gb::Root();
     goMain = Gb::MainRoot();
     goTop = SceneExtension::FindChild(root, "TopRoot");

@@ -28,11 +28,7 @@
 #include "screens/MenuMan.h"
 #include "screens/MesMan.h"
 
-// The cameras come with the engine's drawing layer; until it is built they are none.
-#if __has_include("engine/fx/Camera.h")
 #include "engine/fx/Camera.h"
-#define KQ_HAS_CAMERA 1
-#endif
 
 std::unique_ptr<Gb> Gb::_singleton;
 
@@ -115,18 +111,14 @@ Gb::Gb(::AppType edition) : appType(edition) {
     goDebugRoot = find("DebugRoot");
     gameStatusBox = Util::FindAndGetComponent<::GameStatusBox>("Header", root);
     faceCont = Util::FindAndGetComponent<::FaceCont>("FaceRoot", root);
-#ifdef KQ_HAS_CAMERA
     camFront = Util::FindAndGetComponent<engine::Camera>("camFront", root);
     camBack = Util::FindAndGetComponent<engine::Camera>("camBack", root);
-#endif
     goCanvasMain = find("CanvasMain");
     diagMan = ComponentOf<::DiagMan>(find("DiagBox"));
     mesMan = ComponentOf<::MesMan>(find("imgMes"));
     faceCont = SceneExtension::FindAndGetComponent<::FaceCont>(root, "FaceRoot");
 
-#ifdef KQ_HAS_CAMERA
     if (camFront) camFront->SetEnabled(false);
-#endif
 
     switch (appType) {
         case ::AppType::Kanji:

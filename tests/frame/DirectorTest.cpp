@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/fx/Camera.h"
 #include "engine/io/Prefs.h"
 #include "frame/Director.h"
 #include "frame/MainSceneFixture.h"
@@ -61,6 +62,7 @@ TEST_F(DirectorTest, StartUpFillsTheGameAndShowsTheTitleThenTheMenu) {
     Frames(1);
     EXPECT_EQ(ActiveRoots(), std::vector<const char*>{"TopRoot"});
     EXPECT_FALSE(Go("DebugRoot")->activeSelf());
+    EXPECT_FLOAT_EQ(Gb::CamBack()->fieldOfView, Director::BackCameraFieldOfView(1920, 1080));
     EXPECT_TRUE(TestLog::Contains("SetScrMode : TOP"));
     EXPECT_EQ(SoundMan::GetInstance().BgmCount(), size_t{Director::MUSIC_KEY_CNT});
     EXPECT_EQ(SoundMan::GetInstance().SeCount(), size_t{Director::EFFECT_KEY_CNT});
@@ -129,12 +131,17 @@ TEST_F(DirectorTest, StartUpsInTheSameMillisecondDrawTheSameSequence) {
     EXPECT_EQ(KanjiDB::instance().kanji[0].size(), firstGrade);  // each start-up fills an empty base
 }
 
-TEST(DirectorFieldOfView, KeepsTheWideScreenHorizontalField) {
+TEST_F(DirectorTest, BackCameraKeepsTheWideScreenHorizontalField) {
     const struct {
-        float w, h, degrees;
+        int w, h;
+        float degrees;
     } cases[] = {{1920, 1080, 60}, {2340, 1080, 50.7f}, {1024, 768, 75.2f}};
-    for (const auto& c : cases)
-        EXPECT_NEAR(Director::BackCameraFieldOfView(c.w, c.h), c.degrees, 0.05f) << c.w << " x " << c.h;
+    for (const auto& c : cases) {
+        SetScreen(c.w, c.h);
+        Load();
+        Frames(1);
+        EXPECT_NEAR(Gb::CamBack()->fieldOfView, c.degrees, 0.05f) << c.w << " x " << c.h;
+    }
 }
 
 TEST_F(DirectorTest, PauseAndQuitSaveTheRecordResumingDoesNot) {

@@ -25,10 +25,7 @@
 #include "screens/MesMan.h"
 #include "support/TestLog.h"
 
-#if __has_include("engine/fx/Camera.h")
 #include "engine/fx/Camera.h"
-#define KQ_HAS_CAMERA 1
-#endif
 
 namespace {
 
@@ -61,11 +58,9 @@ TEST_F(GbMainScene, FirstRequestFindsEveryRootAndManagerOnce) {
         EXPECT_NE(found, nullptr);
     ASSERT_NE(Gb::GameStatus(), nullptr);
     EXPECT_EQ(PlayContext::gameStatus(), Gb::GameStatus());
-#ifdef KQ_HAS_CAMERA
     ASSERT_NE(Gb::CamFront(), nullptr);
     ASSERT_NE(Gb::CamBack(), nullptr);
     EXPECT_FALSE(Gb::CamFront()->enabled());
-#endif
 
     // What was found stays: a later object of the same name is not looked for.
     engine::GameObject* second = scene->CreateObject("MainRoot", Go("Root"));

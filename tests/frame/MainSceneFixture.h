@@ -9,7 +9,6 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Canvas.h"
 #include "frame/Gb.h"
 #include "frame/SoundMan.h"
 #include "support/TestLog.h"
@@ -19,8 +18,6 @@
 class MainSceneFixture : public testing::Test {
   protected:
     void SetUp() override {
-        TestLog::Expect("Text table Text/lang is missing");  // until the text table is committed
-        TestLog::Expect("Resource not found: Text/lang");
         engine::Time::Reset();
         engine::Time::SetFrameStep(1.0f / 60);
         engine::Prefs::Close();
@@ -36,10 +33,7 @@ class MainSceneFixture : public testing::Test {
         engine::Time::Reset();
         SetScreen(1920, 1080);
     }
-    static void SetScreen(int w, int h) {
-        engine::Platform::SetScreenSize(w, h);
-        engine::Canvas::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
-    }
+    static void SetScreen(int w, int h) { engine::Platform::SetScreenSize(w, h); }
     // A new scene from the game's scene file (the creation steps run), replacing the last one.
     void Load() {
         scene.reset();
