@@ -10,7 +10,6 @@
 #include "engine/ui/Texture.h"
 #include "frame/Director.h"
 #include "frame/Formatter.h"
-#include "frame/SceneExtension.h"
 #include "frame/ScrMan.h"
 #include "frame/SoundMan.h"
 #include "frame/TextKey.h"
@@ -116,7 +115,6 @@ Gb::Gb(::AppType edition) : appType(edition) {
     goCanvasMain = find("CanvasMain");
     diagMan = ComponentOf<::DiagMan>(find("DiagBox"));
     mesMan = ComponentOf<::MesMan>(find("imgMes"));
-    faceCont = SceneExtension::FindAndGetComponent<::FaceCont>(root, "FaceRoot");
 
     if (camFront) camFront->SetEnabled(false);
 
