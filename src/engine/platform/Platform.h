@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -31,12 +32,44 @@ class Platform {
     static bool quitRequested() { return quitRequested_; }
     static void ClearQuit() { quitRequested_ = false; }
 
+    // The screen's width divided by its height.
+    static float screenAspect() {
+        return static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_);
+    }
+
+    // What the window system offers; the windowed backend fills these in, tests may too.
+    // Unset (headless): nothing reaches a clipboard or a browser, the log still tells.
+    struct Services {
+        std::function<bool(const std::string& text)> setClipboard;
+        std::function<bool(const std::string& url)> openUrl;
+        std::function<void(bool on)> keepAwake;
+    };
+    static void SetServices(Services services);
+    static const Services& services();
+
+    // The share sheet of a desktop: the text goes to the clipboard and to the log.
+    static void Share(const std::string& text);
+
+    // The settings key that holds the store page's address.
+    static constexpr const char* STORE_URL_KEY = "storeUrl";
+    // Opens the store page in the browser. The address is the setting STORE_URL_KEY: unset or
+    // empty means nothing happens, and only an https address is opened (anything else is
+    // logged and refused). True when the page was handed to the browser.
+    static bool OpenStorePage();
+    // Opens an address in the browser, https only; false (and a log line) otherwise.
+    static bool OpenUrl(const std::string& url);
+
+    // Keeps the screen on (no screen saver) while set; off by default.
+    static void SetKeepAwake(bool on);
+    static bool keepAwake() { return keepAwake_; }
+
   private:
     static inline std::string language_ = "ja";
     static inline int screenWidth_ = 1920;
     static inline int screenHeight_ = 1080;
     static inline bool headless_ = true;
     static inline bool quitRequested_ = false;
+    static inline bool keepAwake_ = false;
 };
 
 }  // namespace engine

@@ -144,8 +144,8 @@ void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& 
         item.graphic = g;
         // A nested canvas takes its parent's order unless it overrides it.
         Canvas* sorting = g->canvas();
-        for (GameObject* o = sorting ? sorting->gameObject()->parent() : nullptr; o && !sorting->overrideSorting;
-             o = o->parent())
+        for (GameObject* o = sorting ? sorting->gameObject()->parent() : nullptr;
+             o && !sorting->overrideSorting; o = o->parent())
             if (Canvas* up = o->GetComponent<Canvas>()) sorting = up;
         if (sorting) item.order = sorting->sortingOrder;
         out.push_back(item);

@@ -1,0 +1,291 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Splash.h"
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+SdlBackend::~SdlBackend() {
+    Stop();
+}
+
+Rect SdlBackend::Letterbox(int dw, int dh) {
+    const float aspect = static_cast<float>(REFERENCE_WIDTH) / REFERENCE_HEIGHT;
+    float w = static_cast<float>(std::max(dw, 1)), h = static_cast<float>(std::max(dh, 1));
+    if (w / h > aspect)
+        w = std::round(h * aspect);
+    else
+        h = std::round(w / aspect);
+    return Rect(std::floor((dw - w) / 2), std::floor((dh - h) / 2), w, h);
+}
+
+void SdlBackend::PictureSize(const Rect& box, int& width, int& height) {
+    const float k = std::min(1.0f, REFERENCE_WIDTH / std::max(box.width, 1.0f));
+    width = std::max(1, static_cast<int>(std::lround(box.width * k)));
+    height = std::max(1, static_cast<int>(std::lround(box.height * k)));
+}
+
+bool SdlBackend::Start() {
+    // Without a window system SDL's probing only adds noise: say so in one line.
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        Log::Error("No display: the game's window cannot open (DISPLAY is not set); run with --headless");
+        return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GetNumVideoDisplays() < 1) {
+        Log::Error(std::string("No display: the game's window cannot open (") + SDL_GetError() +
+                   "); run with --headless");
+        return false;
+    }
+    // SDL falls back to its invisible drivers when no display is there; those count only when
+    // asked for by name (SDL_VIDEODRIVER).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        Log::Error("No display: the game's window cannot open (no window system found); run with --headless");
+        SDL_Quit();
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    window = SDL_CreateWindow("漢字クイズ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::Error(std::string("No display: the game's window cannot open (") + SDL_GetError() +
+                   "); run with --headless");
+        SDL_Quit();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, 320, 180);
+    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer) {
+        Log::Error(std::string("The window cannot be drawn into: ") + SDL_GetError());
+        Stop();
+        return false;
+    }
+    started = true;
+    Platform::SetHeadless(false);
+    Layout();
+    Renderer::SetCurrent(&renderer);
+    SceneRenderer::overlay = [](RenderTexture& t) { Splash::Draw(t); };
+    Splash::Begin();
+
+    if (auto mixer = MixerAudio::Open()) AudioDevice::SetCurrent(std::move(mixer));
+
+    Platform::SetServices({
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
+        [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+        [](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
+    });
+    SDL_EnableScreenSaver();
+    InputField::SetPlatformTextInput([this](bool on, Rect screenRect, bool) {
+        if (!on) {
+            SDL_StopTextInput();
+            return;
+        }
+        // The field's box in window points, for the input method's candidate window.
+        int ww = 0, wh = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(sdlRenderer, &dw, &dh);
+        const float toDrawable = letterbox.width / pictureWidth, toWindow = dw > 0 ? float(ww) / dw : 1;
+        SDL_Rect r;
+        r.x = static_cast<int>((letterbox.x + screenRect.x * toDrawable) * toWindow);
+        r.y = static_cast<int>((letterbox.y + (pictureHeight - screenRect.yMax()) * toDrawable) * toWindow);
+        r.w = static_cast<int>(screenRect.width * toDrawable * toWindow);
+        r.h = static_cast<int>(screenRect.height * toDrawable * toWindow);
+        SDL_SetTextInputRect(&r);
+        SDL_StartTextInput();
+    });
+    SDL_StopTextInput();
+    Log::Info(std::string("Window: ") + SDL_GetCurrentVideoDriver() + ", picture " +
+              std::to_string(pictureWidth) + " x " + std::to_string(pictureHeight));
+    return true;
+}
+
+void SdlBackend::Stop() {
+    if (!started && !window) return;
+    InputField::SetPlatformTextInput(nullptr);
+    Platform::SetServices({});
+    if (Renderer::Current() == &renderer) Renderer::SetCurrent(nullptr);
+    SceneRenderer::overlay = nullptr;
+    AudioDevice::SetCurrent(nullptr);
+    renderer.glyphs().Clear();
+    if (texture) SDL_DestroyTexture(texture);
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (window) SDL_DestroyWindow(window);
+    texture = nullptr;
+    sdlRenderer = nullptr;
+    window = nullptr;
+    started = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::Layout() {
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(sdlRenderer, &dw, &dh);
+    letterbox = Letterbox(dw, dh);
+    PictureSize(letterbox, pictureWidth, pictureHeight);
+    Platform::SetScreenSize(pictureWidth, pictureHeight);
+}
+
+Vector2 SdlBackend::ToScreen(float wx, float wy) const {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer, &dw, &dh);
+    const float dx = wx * dw / std::max(ww, 1), dy = wy * dh / std::max(wh, 1);
+    const float k = pictureWidth / std::max(letterbox.width, 1.0f);
+    return {(dx - letterbox.x) * k, pictureHeight - (dy - letterbox.y) * k};
+}
+
+void SdlBackend::SetPaused(Scene& scene, bool p) {
+    if (p == paused) return;
+    paused = p;
+    AudioDevice::Current().PauseAll(p);
+    scene.ApplicationPause(p);
+}
+
+void SdlBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlBackend::PumpEvents(Scene& scene) {
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        Handle(e, scene, running);
+    return running;
+}
+
+void SdlBackend::Handle(const SDL_Event& e, Scene& scene, bool& running) {
+    switch (e.type) {
+        case SDL_QUIT:
+            running = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(scene, true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(scene, false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    Layout();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetPaused(scene, true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetPaused(scene, false);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keycode key = e.key.keysym.sym;
+            const bool down = e.type == SDL_KEYDOWN;
+            const bool altEnter =
+                (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+            if (key == SDLK_F11 || altEnter) {
+                if (down && !e.key.repeat) ToggleFullscreen();
+                break;
+            }
+            if (!Splash::isFinished() && down) Splash::Skip();
+            if (e.key.repeat && key != SDLK_BACKSPACE && key != SDLK_LEFT && key != SDLK_RIGHT) break;
+            const char* name = SDL_GetKeyName(key);
+            if (name && *name) Input::Push(InputEvent::Key(name, down));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            Input::Push(InputEvent::Text(e.text.text));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches come as fingers; the mouse copies SDL makes of them are dropped.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (!Splash::isFinished()) Splash::Skip();
+            Input::Push(
+                InputEvent::Pointer(0, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                                    ToScreen(float(e.button.x), float(e.button.y))));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+            Input::Push(
+                InputEvent::Pointer(0, PointerPhase::Move, ToScreen(float(e.motion.x), float(e.motion.y))));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window, &ww, &wh);
+            const Vector2 at = ToScreen(e.tfinger.x * ww, e.tfinger.y * wh);
+            const long long id = static_cast<long long>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                if (!Splash::isFinished()) Splash::Skip();
+                int pointer = 0;
+                while (std::any_of(fingers.begin(), fingers.end(),
+                                   [&](const auto& f) { return f.second == pointer; }))
+                    ++pointer;
+                fingers[id] = pointer;
+                Input::Push(InputEvent::Pointer(pointer, PointerPhase::Down, at));
+            } else if (auto it = fingers.find(id); it != fingers.end()) {
+                const bool up = e.type == SDL_FINGERUP;
+                Input::Push(InputEvent::Pointer(it->second, up ? PointerPhase::Up : PointerPhase::Move, at));
+                if (up) fingers.erase(it);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SdlBackend::EndFrame(Scene&) {
+    if (!sdlRenderer || !renderer.hasFrame()) return;
+    const RenderTexture& frame = renderer.frame();
+    if (!texture || textureWidth != frame.width() || textureHeight != frame.height()) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                    frame.width(), frame.height());
+        textureWidth = frame.width();
+        textureHeight = frame.height();
+        if (!texture) return;
+    }
+    SDL_UpdateTexture(texture, nullptr, frame.Pixels(), frame.width() * 4);
+    SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer);
+    const SDL_Rect dst{static_cast<int>(letterbox.x), static_cast<int>(letterbox.y),
+                       static_cast<int>(letterbox.width), static_cast<int>(letterbox.height)};
+    SDL_RenderCopy(sdlRenderer, texture, nullptr, &dst);
+    SDL_RenderPresent(sdlRenderer);
+}
+
+namespace {
+const bool registered = [] {
+    Backend::SetWindowedFactory([] { return std::make_unique<SdlBackend>(); });
+    return true;
+}();
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/SceneRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace engine {
+
+// The game in a window: resizable, HiDPI-aware, the picture letterboxed to the canvas aspect
+// (16:9), fullscreen on F11 and Alt+Enter; mouse, touch (each finger a pointer, the first one
+// pointer 0) and keys (by SDL's key names: "Escape" is the back key) go to engine::Input, text
+// typing and the input method's text too; losing focus or being minimised pauses the game
+// (Scene::ApplicationPause), closing the window ends it. Draws with SceneRenderer at the
+// letterbox's size in pixels, at most 1920 x 1080 (larger windows scale the picture up), and
+// plays sound through SDL_mixer (silent, with one log line, when there is no audio device).
+class SdlBackend final : public Backend {
+  public:
+    static constexpr int REFERENCE_WIDTH = 1920, REFERENCE_HEIGHT = 1080;
+
+    SdlBackend() = default;
+    ~SdlBackend() override;
+    bool Start() override;
+    bool PumpEvents(Scene& scene) override;
+    void EndFrame(Scene& scene) override;
+    void Stop() override;
+
+    // The letterbox of the canvas aspect inside a drawable of that size (x, y from the top-left).
+    static Rect Letterbox(int drawableWidth, int drawableHeight);
+    // The picture's size for a letterbox: the letterbox, scaled down to fit the reference size.
+    static void PictureSize(const Rect& letterbox, int& width, int& height);
+
+  private:
+    void Layout();
+    void Handle(const SDL_Event& e, Scene& scene, bool& running);
+    Vector2 ToScreen(float windowX, float windowY) const;
+    void SetPaused(Scene& scene, bool paused);
+    void ToggleFullscreen();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    Rect letterbox;  // in drawable pixels
+    int pictureWidth = REFERENCE_WIDTH, pictureHeight = REFERENCE_HEIGHT;
+    SceneRenderer renderer;
+    std::map<long long, int> fingers;  // SDL finger id -> pointer id
+    bool paused = false;
+    bool started = false;
+};
+
+}  // namespace engine

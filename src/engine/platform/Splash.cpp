@@ -1,0 +1,87 @@
+#include "engine/platform/Splash.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/Raster.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+namespace {
+float start = 0, length = 0;
+bool running = false;
+}  // namespace
+
+void Splash::Begin(float seconds) {
+    start = -1;  // the clock starts with the first picture shown
+    length = std::max(seconds, 0.01f);
+    running = true;
+}
+
+float Splash::progress() {
+    if (!running) return 1;
+    if (start < 0) return 0;
+    return Clamp01((Time::realtimeSinceStartup() - start) / length);
+}
+
+bool Splash::isFinished() {
+    if (running && progress() >= 1) running = false;
+    return !running;
+}
+
+void Splash::Skip() {
+    running = false;
+}
+
+void Splash::Draw(RenderTexture& target) {
+    if (isFinished()) return;
+    if (start < 0) start = Time::realtimeSinceStartup();
+    // Full for the first 60%, then fading out.
+    const float p = progress();
+    const float alpha = p < 0.6f ? 1 : Clamp01((1 - p) / 0.4f);
+    const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
+    std::vector<Quad> quads;
+    Quad ground;
+    ground.edgeS = {w, 0};
+    ground.edgeT = {0, h};
+    ground.c00 = ground.c10 = ground.c01 = ground.c11 = Color(0.09f, 0.12f, 0.2f, alpha);
+    quads.push_back(ground);
+
+    static GlyphCache glyphs;
+    const FontAsset* font = Fonts::Default();
+    if (font) {
+        TextSettings s;
+        s.font = font;
+        s.fontSize = h * 0.13f;
+        s.alignment = TextAlignment::Center;
+        s.wordWrap = false;
+        TextInfo info;
+        const Rect box(0, 0, w, h);
+        TextLayout::Layout(RichText::Parse(std::string_view("漢字クイズ")), s, box, info);
+        for (const TextCharacter& tc : info.characters) {
+            if (!tc.isVisible || !tc.face) continue;
+            const auto& g = glyphs.Get(*tc.face, tc.codepoint, static_cast<int>(tc.pointSize), 0);
+            if (g.bitmap.empty()) continue;
+            Quad q;
+            // The box's y runs up; the picture's rows run down.
+            q.origin = {tc.bottomLeft.x, h - tc.bottomLeft.y};
+            q.edgeS = {tc.topRight.x - tc.bottomLeft.x, 0};
+            q.edgeT = {0, -(tc.topRight.y - tc.bottomLeft.y)};
+            q.bitmap = &g.bitmap;
+            q.v0 = 1;
+            q.v1 = 0;
+            q.c00 = q.c10 = q.c01 = q.c11 = Color(0.72f, 0.94f, 0.41f, alpha);
+            quads.push_back(q);
+        }
+    }
+    Raster::Draw(quads, target, 0, target.height());
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+
+class RenderTexture;
+
+// The start-up splash: a short screen of our own over the game's first frames in the window
+// (the game's name on a dark ground, fading out). Headless runs have none: it is finished from
+// the start. Its time is real time from the first picture it is drawn on.
+class Splash {
+  public:
+    static constexpr float DEFAULT_SECONDS = 1.6f;
+
+    static void Begin(float seconds = DEFAULT_SECONDS);
+    static bool isFinished();
+    // 0 at the start, 1 when finished.
+    static float progress();
+    // Ends it at once (a tap or a key during the splash).
+    static void Skip();
+    // Draws the splash over a picture while it runs.
+    static void Draw(RenderTexture& target);
+};
+
+}  // namespace engine
