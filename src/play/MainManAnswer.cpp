@@ -393,8 +393,8 @@ engine::Routine MainMan::PlayCollectLater(int p, float delay) {
     Vector3 pos = TransformMemory::Get(ps).localPosition;
     pos.x += (p == 0 ? 0.205f : -0.205f) * q->markOffset;
     ps->transform()->SetLocalPosition(pos);
-    // No particle systems in this engine yet: the burst is shown by showing its object.
-    ps->SetActive(true);
+    // No particle systems in this engine yet: the burst is its object shown for a moment.
+    OffTimer::Set(ps, 1);
 }
 
 void MainMan::ShowWrongSymbol(int playerId, int demerit, float duration) {

@@ -115,6 +115,9 @@ class QuizScreenTest : public testing::Test {
         savedAssets = engine::Resources::AssetsDir();
         std::filesystem::create_directories(dir / "assets" / "Resources" / "Text");
         std::ofstream(dir / "assets" / "Resources" / "Text" / "lang.txt", std::ios::binary) << LANG;
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(KQ_ASSETS_DIR) / "Resources" / "Textures",
+            dir / "assets" / "Resources" / "Textures");
         engine::Resources::SetAssetsDir(dir / "assets");
         engine::Time::Reset();
         engine::Time::SetFrameStep(STEP_SECONDS);
@@ -226,6 +229,7 @@ class QuizScreenTest : public testing::Test {
         "qs1,第,Question\n"
         "qs2,問,\n"
         "get,{0}をゲット!,Got {0}!\n"
-        "delta_sec,秒差,s\n";
+        "delta_sec,秒差,s\n"
+        "kjmienai_intro,【{c}】の読みはどれ?,Which is the reading of 【{c}】?\n";
     std::filesystem::path savedAssets;
 };
