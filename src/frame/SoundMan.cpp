@@ -1,28 +1,9 @@
 #include "frame/SoundMan.h"
 
 #include "engine/core/Scene.h"
-#include "engine/io/Resources.h"
 #include "frame/AudioFader.h"
 
 std::unique_ptr<SoundMan> SoundMan::_singleton;
-
-namespace {
-const bool clipLoaderSet = [] {
-    engine::Resources::SetLoader<SoundMan::Clip>({".ogg", ".wav"}, [](const std::filesystem::path& file) {
-        return std::make_shared<SoundMan::Clip>(SoundMan::Clip{file.string()});
-    });
-    return true;
-}();
-}  // namespace
-
-void SoundMan::Source::Play() {
-    playing = clip != nullptr;
-    if (playing) ++playCount;
-}
-
-void SoundMan::Source::PlayOneShot(std::shared_ptr<const Clip> c, float volumeScale) {
-    if (c) oneShots.emplace_back(c->path, volume * volumeScale);
-}
 
 SoundMan& SoundMan::GetInstance() {
     if (!_singleton) _singleton.reset(new SoundMan());
@@ -40,15 +21,17 @@ bool SoundMan::EnsureObject() {
     if (!scene) return false;
     engine::GameObject* o = scene->CreateObject("Sound");
     _object = o;
-    _sourceBgm = o->AddComponent<Source>();
-    _sourceSeDefault = o->AddComponent<Source>();
+    engine::AudioSource* music = o->AddComponent<engine::AudioSource>();
+    music->streamed = true;
+    _sourceBgm = music;
+    _sourceSeDefault = o->AddComponent<engine::AudioSource>();
     for (auto& s : _sourceSeArray)
-        s = o->AddComponent<Source>();
+        s = o->AddComponent<engine::AudioSource>();
     _fader = o->AddComponent<AudioFader>();
     return true;
 }
 
-SoundMan::Source* SoundMan::GetAudioSource(eType type, int channel) {
+engine::AudioSource* SoundMan::GetAudioSource(eType type, int channel) {
     if (!EnsureObject()) return nullptr;
     if (type == eType::Bgm) return _sourceBgm.get();
     if (channel >= 0 && channel < SE_CHANNEL) return _sourceSeArray[static_cast<size_t>(channel)].get();
@@ -73,7 +56,7 @@ void SoundMan::Load(std::map<std::string, Data, std::less<>>& pool, const std::s
                     const std::string& resName) {
     pool.erase(key);
     Data d{key, "Sounds/" + resName, nullptr};
-    d.Clip = engine::Resources::Load<Clip>(d.ResName);  // a missing one is logged there
+    d.Clip = engine::AudioClip::Load(d.ResName);  // a missing one is logged there
     pool.emplace(key, std::move(d));
 }
 
@@ -92,11 +75,11 @@ bool SoundMan::DoPlayBgm(const std::string& key, bool loop) {
     if (const Data* d = FindBgm(key)) {
         DoStopBgm();
         if (AudioFader* f = fader()) f->Clear();
-        if (Source* s = GetAudioSource(eType::Bgm)) {
+        if (engine::AudioSource* s = GetAudioSource(eType::Bgm)) {
             s->loop = loop;
             s->clip = d->Clip;
-            s->volume = 1;
-            s->pitch = 1;
+            s->SetVolume(1);
+            s->SetPitch(1);
             if (!isMute) s->Play();
         }
     }
@@ -105,7 +88,7 @@ bool SoundMan::DoPlayBgm(const std::string& key, bool loop) {
 }
 
 bool SoundMan::DoStopBgm() {
-    if (Source* s = GetAudioSource(eType::Bgm)) s->Stop();
+    if (engine::AudioSource* s = GetAudioSource(eType::Bgm)) s->Stop();
     playingBGM.clear();
     return true;
 }
@@ -114,14 +97,14 @@ bool SoundMan::DoPlaySe(const std::string& key, int channel, float volume) {
     const Data* d = FindSe(key);
     if (!d) return false;
     if (isMute) return true;
-    Source* s = GetAudioSource(eType::Se, channel);
+    engine::AudioSource* s = GetAudioSource(eType::Se, channel);
     if (!s) return true;
     if (channel >= 0 && channel < SE_CHANNEL) {
         s->clip = d->Clip;
-        s->volume = volume;
+        s->SetVolume(volume);
         s->Play();
     } else {
-        s->volume = volume;
+        s->SetVolume(volume);
         s->PlayOneShot(d->Clip);
     }
     return true;
@@ -129,7 +112,7 @@ bool SoundMan::DoPlaySe(const std::string& key, int channel, float volume) {
 
 void SoundMan::DoSetMute(bool mute) {
     isMute = mute;
-    Source* s = GetAudioSource(eType::Bgm);
+    engine::AudioSource* s = GetAudioSource(eType::Bgm);
     if (!s) return;
     if (mute) {
         s->Stop();
@@ -157,7 +140,7 @@ bool SoundMan::FadeBgm(float targetVolume, float duration) {
 void SoundMan::SetBgmPitch(float pitch) {
     SoundMan& s = GetInstance();
     if (s.isMute || s.playingBGM.empty()) return;
-    if (Source* src = s.GetAudioSource(eType::Bgm)) src->pitch = pitch;
+    if (engine::AudioSource* src = s.GetAudioSource(eType::Bgm)) src->SetPitch(pitch);
 }
 
 bool SoundMan::PlaySe(const std::string& key, int channel, float volume) {

@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 
 class AudioFader;
@@ -22,33 +21,6 @@ class AudioFader;
 // gone. The game runs one scene, so the object stays for the run.
 class SoundMan {
   public:
-    // The engine has no audio layer yet: these two are the least of a clip and an audio source
-    // that the sound player needs. They keep the state a device would play from and record what
-    // they were asked to play, silently.
-    struct Clip {
-        std::string path;  // the file it was loaded from
-    };
-    class Source : public engine::Component {
-      public:
-        std::shared_ptr<const Clip> clip;
-        bool loop = false;
-        float volume = 1;  // 0..1
-        float pitch = 1;
-
-        bool isPlaying() const { return playing; }
-        // From the clip's start; nothing plays without a clip.
-        void Play();
-        void Stop() { playing = false; }
-        // The clip once, over whatever plays, at volume times volumeScale.
-        void PlayOneShot(std::shared_ptr<const Clip> c, float volumeScale = 1);
-
-        int playCount = 0;                                    // Play calls that started a clip
-        std::vector<std::pair<std::string, float>> oneShots;  // clip path and volume, in order
-
-      private:
-        bool playing = false;
-    };
-
     static constexpr int SE_CHANNEL = 4;
 
     enum class eType { Bgm = 0, Se = 1 };
@@ -57,7 +29,7 @@ class SoundMan {
     struct Data {
         std::string Key;
         std::string ResName;  // "Sounds/" + the resource name
-        std::shared_ptr<const SoundMan::Clip> Clip;
+        std::shared_ptr<engine::AudioClip> Clip;
     };
 
     static SoundMan& GetInstance();
@@ -81,7 +53,7 @@ class SoundMan {
 
     // The source of a kind: Se with channel 0..3 gives that channel, any other channel the
     // default one. Makes the object "Sound" when it is missing; none without a current scene.
-    Source* GetAudioSource(eType type, int channel = -1);
+    engine::AudioSource* GetAudioSource(eType type, int channel = -1);
     AudioFader* fader();
     const std::string& PlayingBgm() const { return playingBGM; }
     const Data* FindBgm(std::string_view key) const;
@@ -105,9 +77,9 @@ class SoundMan {
 
     static std::unique_ptr<SoundMan> _singleton;
     engine::Ref<engine::GameObject> _object;
-    engine::Ref<Source> _sourceBgm;
-    engine::Ref<Source> _sourceSeDefault;
-    std::array<engine::Ref<Source>, SE_CHANNEL> _sourceSeArray;
+    engine::Ref<engine::AudioSource> _sourceBgm;
+    engine::Ref<engine::AudioSource> _sourceSeDefault;
+    std::array<engine::Ref<engine::AudioSource>, SE_CHANNEL> _sourceSeArray;
     engine::Ref<AudioFader> _fader;
     std::map<std::string, Data, std::less<>> _poolBgm;
     std::map<std::string, Data, std::less<>> _poolSe;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/io/TypeRegistry.h"
+#include "engine/platform/Splash.h"
 #include "frame/Director.h"
 #include "frame/Gb.h"
 
@@ -14,7 +15,8 @@ const bool registered = [] {
 
 void TopMan::Update() {
     if (startedTime < 0) {
-        if (engine::Time::frameCount() > 2) startedTime = engine::Time::time();
+        if (engine::Splash::isFinished() && engine::Time::frameCount() > 2)
+            startedTime = engine::Time::time();
         return;
     }
     if (engine::Time::time() - startedTime < WAIT) return;
