@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -393,8 +394,12 @@ engine::Routine MainMan::PlayCollectLater(int p, float delay) {
     Vector3 pos = TransformMemory::Get(ps).localPosition;
     pos.x += (p == 0 ? 0.205f : -0.205f) * q->markOffset;
     ps->transform()->SetLocalPosition(pos);
-    // No particle systems in this engine yet: the burst is its object shown for a moment.
-    OffTimer::Set(ps, 1);
+    if (auto* particles = ps->GetComponent<engine::ParticleSystem>()) {
+        ps->SetActive(true);
+        particles->Play();
+    } else {
+        OffTimer::Set(ps, 1);  // a picture in place of particles: shown for a moment
+    }
 }
 
 void MainMan::ShowWrongSymbol(int playerId, int demerit, float duration) {

@@ -1,43 +1,53 @@
 #include "play/MainManLinks.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/NoiseAndScratches.h"
+#include "engine/platform/Platform.h"
+#include "frame/Director.h"
+#include "frame/Gb.h"
 #include "frame/SoundMan.h"
-#include "frame/TextManager.h"
 
 namespace {
 
-// Reaches the scene and the sound player only: the registry and the director are not part of
-// the game yet, so screen switches are logged and the header and faces stay still.
-class SceneLinks : public MainManLinks {
+// The game's own parts, reached through the registry. The score header, the face panels and
+// the background are placeholders without operations so far: those calls change nothing yet.
+class GameLinks : public MainManLinks {
   public:
     void SetScrMode(ScreenMode mode) override {
-        engine::Log::Info("MainMan: screen " + std::to_string(static_cast<int>(mode)) + " asked for");
+        if (Director* d = Gb::Director()) d->SetScrMode(mode);
     }
-    bool Debug() const override { return false; }
-    int Loop() const override { return loop; }
-    void SetLoop(int l) override { loop = l; }
-    engine::GameObject* FindUnderRoot(const std::string& name) const override {
-        engine::Scene* scene = engine::Scene::Current();
-        engine::GameObject* root = scene ? scene->Find("Root") : nullptr;
-        return root ? root->Find(name) : nullptr;
+    bool Debug() const override { return Gb::Director() && Gb::Director()->debug; }
+    int Loop() const override { return Gb::Director() ? Gb::Director()->loop : 0; }
+    void SetLoop(int loop) override {
+        if (Director* d = Gb::Director()) d->loop = loop;
     }
-    engine::GameObject* DebugRoot() const override { return FindUnderRoot("DebugRoot"); }
-    std::string GetPraiseWord(bool, int num) const override {
-        return TextManager::Get("g" + std::to_string((num < 0 ? 0 : num) + 1));
+
+    void SetNoiseEffect(bool on) override {
+        engine::GameObject* cam = Gb::FindGo("camBack");
+        if (auto* noise = cam ? cam->GetComponent<engine::NoiseAndScratches>() : nullptr)
+            noise->SetEnabled(on);
     }
-    std::string ReplaceIntro(const std::string& s) const override { return s; }
+    void DisableFrontCamera() override {
+        if (engine::Camera* c = Gb::CamFront()) c->SetEnabled(false);
+    }
+    void SetSleepNever() override { engine::Platform::SetKeepAwake(true); }
+
     void PlayBgm(const std::string& key, bool loop) override { SoundMan::PlayBgm(key, loop); }
     void StopBgm() override { SoundMan::StopBgm(); }
     void FadeBgm(float volume, float duration) override { SoundMan::FadeBgm(volume, duration); }
     void PlaySe(const std::string& key, float volume) override { SoundMan::PlaySe(key, -1, volume); }
 
-  private:
-    int loop = 0;
+    engine::GameObject* FindUnderRoot(const std::string& name) const override { return Gb::FindGo(name); }
+    engine::GameObject* DebugRoot() const override { return Gb::DebugRoot(); }
+    std::string GetPraiseWord(bool super, int num) const override { return Gb::GetPraiseWord(super, num); }
+    int PraiseWordCnt() const override { return Gb::PraiseWordCnt(); }
+    std::string ReplaceIntro(const std::string& s) const override { return Gb::ReplaceIntro(s); }
+    float RubySize() const override { return Gb::RubySize(); }
+    engine::Color HighlightColor() const override { return Gb::HighlightColor(); }
 };
 
 }  // namespace
 
 std::unique_ptr<MainManLinks> MainManLinks::CreateDefault() {
-    return std::make_unique<SceneLinks>();
+    return std::make_unique<GameLinks>();
 }

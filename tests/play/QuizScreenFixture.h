@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <yaml-cpp/yaml.h>
+
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -91,7 +93,7 @@ class TestMode : public QzLogicBase {
     void QzFinished() override { calls.push_back("QzFinished"); }
 };
 
-// The quiz screen on its own: the scene of tests/play/quiz_screen.yaml, the real kanji base,
+// The quiz screen on its own: its part of the game's scene, the real kanji base,
 // a play state with a settings store in a fresh folder, fixed steps and a seeded generator.
 class QuizScreenTest : public testing::Test {
   protected:
@@ -140,8 +142,7 @@ class QuizScreenTest : public testing::Test {
         PlayContext::Set(AppType::Kanji, gs.get());
         scene = std::make_unique<engine::Scene>("QuizScreen");
         scene->MakeCurrent();
-        engine::SceneFile::LoadFile(
-            *scene, std::filesystem::path(KQ_TEST_DATA_DIR) / ".." / "play" / "quiz_screen.yaml");
+        engine::SceneFile::Load(*scene, QuizScreenScene(), "Main.yaml MainRoot");
         mainRoot = scene->Find("MainRoot");
         ASSERT_NE(mainRoot, nullptr);
         mm = mainRoot->GetComponent<MainMan>();
@@ -161,6 +162,37 @@ class QuizScreenTest : public testing::Test {
         engine::Time::Reset();
         engine::Resources::SetAssetsDir(savedAssets);
         std::filesystem::remove_all(dir);
+    }
+
+    // The quiz screen of the game's scene on a small root: its canvas and a debug label.
+    static std::string QuizScreenScene() {
+        const YAML::Node main =
+            YAML::LoadFile((std::filesystem::path(KQ_ASSETS_DIR) / "Scenes" / "Main.yaml").string());
+        std::function<YAML::Node(const YAML::Node&)> find = [&](const YAML::Node& list) -> YAML::Node {
+            for (const YAML::Node& o : list) {
+                if (o["name"] && o["name"].as<std::string>() == "MainRoot") return o;
+                if (o["children"])
+                    if (YAML::Node hit = find(o["children"])) return hit;
+            }
+            return YAML::Node();
+        };
+        YAML::Node canvas;
+        canvas["name"] = "CanvasMain";
+        canvas["components"].push_back(YAML::Load("{type: Canvas}"));
+        canvas["components"].push_back(YAML::Load("{type: CanvasScaler, referenceResolution: [1920, 1080]}"));
+        YAML::Node panel = YAML::Load("{name: Panel, rect: {sizeDelta: [1920, 1080]}}");
+        panel["children"].push_back(find(main["objects"]));
+        canvas["children"].push_back(panel);
+        YAML::Node root;
+        root["name"] = "Root";
+        root["children"].push_back(canvas);
+        root["children"].push_back(
+            YAML::Load("{name: DebugRoot, children: [{name: txtDebug, components: [{type: Text}]}]}"));
+        YAML::Node doc;
+        doc["objects"].push_back(root);
+        YAML::Emitter out;
+        out << doc;
+        return out.c_str();
     }
 
     TestMode* AddMode(std::function<void(TestMode&)> configure) {
