@@ -162,6 +162,10 @@ void MainMan::Start() {
 }
 
 void MainMan::OnEnable() {
+    ShowScreen();
+}
+
+void MainMan::ShowScreen() {
     links->SetSleepNever();
     links->FaceSetParent(goFaceRootHolder);
     links->FaceReset();
@@ -241,7 +245,7 @@ void MainMan::OnBtnPressed(const std::string& btnName) {
     if (btnName == "SkipQuiz") {
         NextQz();
     } else if (btnName == "RestartQuiz") {
-        StartInitQz();
+        ShowScreen();
     } else if (btnName == "Speed") {
         engine::Time::SetTimeScale(engine::Time::timeScale() > 2 ? 1.f : 10.f);
     }
@@ -279,7 +283,7 @@ void MainMan::DeveloperKeys() {
     }
     if (Input::GetKeyDown("F9") && q) q->Watched();
     if (Input::GetKeyDown("F10")) NextQz();
-    if (Input::GetKeyDown("F12")) StartInitQz();
+    if (Input::GetKeyDown("F12")) ShowScreen();
 }
 
 // ---------------------------------------------------------------------------------------------

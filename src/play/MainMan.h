@@ -172,6 +172,7 @@ class MainMan : public engine::Component {
     void TrickPerFrame(int p);
     void LockWarnings(int p, float before, float after);
     void UpdateAnswerClock();
+    void ShowScreen();  // what each show of the screen does; also the developer restart
     void StartInitQz();
     engine::Routine InitQzRoutine();
     engine::Routine WrongLater(float delay);

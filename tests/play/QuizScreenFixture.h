@@ -37,6 +37,7 @@ class RecordingLinks : public MainManLinks {
     engine::GameObject* mainRoot = nullptr;
     std::vector<ScreenMode> screens;
     std::vector<std::string> effects;
+    std::vector<std::string> music;  // keys asked to play
     int loop = 0;
     bool debug = false;
 
@@ -48,6 +49,7 @@ class RecordingLinks : public MainManLinks {
     int Loop() const override { return loop; }
     void SetLoop(int l) override { loop = l; }
     void PlaySe(const std::string& key, float) override { effects.push_back(key); }
+    void PlayBgm(const std::string& key, bool) override { music.push_back(key); }
     engine::GameObject* FindUnderRoot(const std::string& name) const override {
         engine::GameObject* root = engine::Scene::Current()->Find("Root");
         return root ? root->Find(name) : nullptr;
@@ -262,6 +264,7 @@ class QuizScreenTest : public testing::Test {
         "qs2,問,\n"
         "get,{0}をゲット!,Got {0}!\n"
         "delta_sec,秒差,s\n"
+        "somewhat_difficult,ちょっと難しい,A bit harder\n"
         "kjmienai_intro,【{c}】の読みはどれ?,Which is the reading of 【{c}】?\n";
     std::filesystem::path savedAssets;
 };
