@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -22,6 +26,19 @@ void Narrow(Span& span, float base, float slope) {
     if (a > b) std::swap(a, b);
     span.lo = std::max(span.lo, a);
     span.hi = std::min(span.hi, b);
+}
+
+// A pixel's four bytes in 16-bit lanes, for arithmetic on all channels at once.
+constexpr std::uint64_t LANES = 0x00FF00FF00FF00FFull;
+inline std::uint64_t Expand(std::uint32_t p) {
+    const std::uint64_t v = p;
+    return (v & 0xFF) | ((v & 0xFF00) << 8) | ((v & 0xFF0000) << 16) | ((v & 0xFF000000) << 24);
+}
+inline std::uint32_t Pack(std::uint64_t v) {
+    auto lane = [&](int i) {
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>((v >> (16 * i)) & 0xFFFF, 255));
+    };
+    return lane(0) | (lane(1) << 8) | (lane(2) << 16) | (lane(3) << 24);
 }
 
 inline std::uint32_t Blend(std::uint32_t dst, unsigned r, unsigned g, unsigned b, unsigned a) {
@@ -145,8 +162,98 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
             const unsigned bl = std::min(255u, (255 * flat[2]) >> 8),
                            al = std::min(255u, (255 * flat[3]) >> 8);
             if (al == 0) continue;
+            if (al == 255) {
+                std::fill(row + xs, row + xe, r | (g << 8) | (bl << 16) | 0xFF000000u);
+                continue;
+            }
+            const std::uint64_t src = Expand(r | (g << 8) | (bl << 16) | (al << 24));
+            const std::uint64_t keep = 256 - al - (al >> 7);
             for (int x = xs; x < xe; ++x)
-                row[x] = Blend(row[x], r, g, bl, al);
+                row[x] = Pack(src + (((Expand(row[x]) * keep) >> 8) & LANES));
+            continue;
+        }
+        if (!plain && !q.gradient && !q.radial) {
+            // Texels in 16.16 fixed point, pixel centres at +0.5.
+            const float fx0 = bu + du * s - 0.5f, fy0 = bv + dv * t - 0.5f;
+            const auto fix = [](float v) { return static_cast<std::int64_t>(std::floor(v * 65536.0f)); };
+            std::int64_t tx = fix(fx0), ty = fix(fy0);
+            const std::int64_t dtx = fix(du * a), dty = fix(dv * c);
+            const int maxX = level.width - 1, maxY = level.height - 1;
+            const std::uint32_t* texels = level.pixels.data();
+            const bool white = flat[0] >= 256 && flat[1] >= 256 && flat[2] >= 256 && flat[3] >= 256;
+#ifdef __SSE2__
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i colour =
+                _mm_setr_epi16(static_cast<short>(flat[0]), static_cast<short>(flat[1]),
+                               static_cast<short>(flat[2]), static_cast<short>(flat[3]), 0, 0, 0, 0);
+            for (int x = xs; x < xe; ++x, tx += dtx, ty += dty) {
+                const int ix = static_cast<int>(tx >> 16), iy = static_cast<int>(ty >> 16);
+                const short fx = static_cast<short>((tx >> 8) & 0xFF),
+                            fy = static_cast<short>((ty >> 8) & 0xFF);
+                const int x0 = std::clamp(ix, 0, maxX), x1 = std::clamp(ix + 1, 0, maxX);
+                const std::uint32_t* r0 = texels + static_cast<size_t>(std::clamp(iy, 0, maxY)) * level.width;
+                const std::uint32_t* r1 =
+                    texels + static_cast<size_t>(std::clamp(iy + 1, 0, maxY)) * level.width;
+                // Across: each row's two texels weighted and summed, then the two rows.
+                const __m128i wx = _mm_setr_epi16(256 - fx, 256 - fx, 256 - fx, 256 - fx, fx, fx, fx, fx);
+                const __m128i a0 = _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[x0])),
+                                                         _mm_cvtsi32_si128(static_cast<int>(r0[x1]))),
+                                      zero),
+                    wx);
+                const __m128i a1 = _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[x0])),
+                                                         _mm_cvtsi32_si128(static_cast<int>(r1[x1]))),
+                                      zero),
+                    wx);
+                const __m128i top = _mm_srli_epi16(_mm_add_epi16(a0, _mm_srli_si128(a0, 8)), 8);
+                const __m128i bottom = _mm_srli_epi16(_mm_add_epi16(a1, _mm_srli_si128(a1, 8)), 8);
+                const __m128i wy = _mm_setr_epi16(256 - fy, 256 - fy, 256 - fy, 256 - fy, fy, fy, fy, fy);
+                const __m128i m = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bottom), wy);
+                __m128i px = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
+                if (!white) px = _mm_srli_epi16(_mm_mullo_epi16(px, colour), 8);
+                const unsigned al = static_cast<unsigned>(_mm_extract_epi16(px, 3));
+                if (al == 0) continue;
+                if (al < 255) {
+                    const short keep = static_cast<short>(256 - al - (al >> 7));
+                    const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[x])), zero);
+                    px = _mm_add_epi16(px, _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_set1_epi16(keep)), 8));
+                }
+                row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(px, zero)));
+            }
+#else
+            const bool grey = flat[0] == flat[3] && flat[1] == flat[3] && flat[2] == flat[3];
+            for (int x = xs; x < xe; ++x, tx += dtx, ty += dty) {
+                const int ix = static_cast<int>(tx >> 16), iy = static_cast<int>(ty >> 16);
+                const unsigned fx = static_cast<unsigned>(tx >> 8) & 0xFF,
+                               fy = static_cast<unsigned>(ty >> 8) & 0xFF;
+                const int x0 = std::clamp(ix, 0, maxX), x1 = std::clamp(ix + 1, 0, maxX);
+                const std::uint32_t* r0 = texels + static_cast<size_t>(std::clamp(iy, 0, maxY)) * level.width;
+                const std::uint32_t* r1 =
+                    texels + static_cast<size_t>(std::clamp(iy + 1, 0, maxY)) * level.width;
+                const std::uint64_t top = ((Expand(r0[x0]) * (256 - fx) + Expand(r0[x1]) * fx) >> 8) & LANES;
+                const std::uint64_t bottom =
+                    ((Expand(r1[x0]) * (256 - fx) + Expand(r1[x1]) * fx) >> 8) & LANES;
+                std::uint64_t px = ((top * (256 - fy) + bottom * fy) >> 8) & LANES;
+                if (!white) {
+                    if (grey) {
+                        px = ((px * flat[3]) >> 8) & LANES;
+                    } else {
+                        px = ((px & 0xFFFF) * flat[0] >> 8) | ((((px >> 16) & 0xFFFF) * flat[1] >> 8) << 16) |
+                             ((((px >> 32) & 0xFFFF) * flat[2] >> 8) << 32) |
+                             ((((px >> 48) & 0xFFFF) * flat[3] >> 8) << 48);
+                    }
+                }
+                const unsigned al = static_cast<unsigned>(px >> 48);
+                if (al == 0) continue;
+                if (al >= 255) {
+                    row[x] = Pack(px);
+                    continue;
+                }
+                const std::uint64_t keep = 256 - al - (al >> 7);
+                row[x] = Pack(px + (((Expand(row[x]) * keep) >> 8) & LANES));
+            }
+#endif
             continue;
         }
         for (int x = xs; x < xe; ++x, s += a, t += c) {

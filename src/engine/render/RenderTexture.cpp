@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/render/RowPool.h"
+
 namespace engine {
 
 RenderTexture::RenderTexture(int width, int height) {
@@ -18,7 +20,8 @@ void RenderTexture::Resize(int width, int height) {
 }
 
 void RenderTexture::Clear(Color c) {
-    std::fill(data.begin(), data.end(), Pack(c));
+    const std::uint32_t p = Pack(c);
+    RowPool::Shared().Run(h, [&](int begin, int end) { std::fill(Row(begin), Row(end), p); });
 }
 
 Color RenderTexture::GetPixel(int x, int y) const {
