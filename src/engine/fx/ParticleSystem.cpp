@@ -175,7 +175,15 @@ void ParticleSystem::Step(float dt) {
         emitDebt += rateOverTime * part;
         const int n = static_cast<int>(emitDebt);
         emitDebt -= n;
+        const size_t first = live.size();
         Emit(n);
+        // Born across the slice, not all at its end.
+        for (size_t k = first; k < live.size(); ++k) {
+            Particle& p = live[k];
+            p.age =
+                part * (static_cast<float>(live.size() - k) - 0.5f) / static_cast<float>(live.size() - first);
+            p.position += p.velocity * p.age;
+        }
         cycleTime += part;
         left -= part;
         if (cycleTime >= duration) {

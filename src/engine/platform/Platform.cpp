@@ -1,11 +1,11 @@
 #include "engine/platform/Platform.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace engine {
 
@@ -79,6 +79,10 @@ bool Platform::OpenStorePage() {
         return false;
     }
     return OpenUrl(url);
+}
+
+std::string Platform::CaptureScreen(const std::string& file) {
+    return SceneRenderer::CaptureScreen(file);
 }
 
 void Platform::SetKeepAwake(bool on) {

@@ -59,6 +59,10 @@ class Platform {
     // Opens an address in the browser, https only; false (and a log line) otherwise.
     static bool OpenUrl(const std::string& url);
 
+    // Writes the last drawn frame (or, headless, the scene drawn now) as a PNG file. "" when it
+    // worked, else the reason.
+    static std::string CaptureScreen(const std::string& file);
+
     // Keeps the screen on (no screen saver) while set; off by default.
     static void SetKeepAwake(bool on);
     static bool keepAwake() { return keepAwake_; }

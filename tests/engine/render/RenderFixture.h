@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 

@@ -92,7 +92,7 @@ bool SdlBackend::Start() {
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
         [](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
     });
-    SDL_EnableScreenSaver();
+    Platform::SetKeepAwake(Platform::keepAwake());  // SDL keeps the screen on unless told
     InputField::SetPlatformTextInput([this](bool on, Rect screenRect, bool) {
         if (!on) {
             SDL_StopTextInput();

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Prefs.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Splash.h"
+#include "support/TestLog.h"
+
+using namespace engine;
+
+namespace {
+
+class PlatformServicesTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        Platform::SetServices({
+            [this](const std::string& t) {
+                clipboard.push_back(t);
+                return true;
+            },
+            [this](const std::string& u) {
+                opened.push_back(u);
+                return true;
+            },
+            [this](bool on) { awake.push_back(on); },
+        });
+    }
+    void TearDown() override {
+        Platform::SetServices({});
+        Prefs::DeleteKey(Platform::STORE_URL_KEY);
+    }
+    std::vector<std::string> clipboard, opened;
+    std::vector<bool> awake;
+};
+
+TEST_F(PlatformServicesTest, ShareGoesToTheClipboardAndTheLog) {
+    Platform::Share("漢字クイズで100点!");
+    EXPECT_EQ(clipboard, std::vector<std::string>{"漢字クイズで100点!"});
+    EXPECT_TRUE(TestLog::Contains("Share: 漢字クイズで100点!"));
+}
+
+TEST_F(PlatformServicesTest, OnlyPlainHttpsAddressesAreOpened) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.com/app?id=kanji", true},
+        {"http://example.com/", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https://example.com/ --new-window", false},
+        {"https://example.com/\"quoted\"", false},
+        {"https://example.com/a\nb", false},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        EXPECT_EQ(Platform::OpenUrl(c.url), c.opens) << c.url;
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
+    }
+}
+
+TEST_F(PlatformServicesTest, StorePageComesFromTheSettingAndUnsetOpensNothing) {
+    Prefs::DeleteKey(Platform::STORE_URL_KEY);
+    EXPECT_FALSE(Platform::OpenStorePage());
+    EXPECT_TRUE(opened.empty());
+    Prefs::SetString(Platform::STORE_URL_KEY, "https://store.example/kanji");
+    EXPECT_TRUE(Platform::OpenStorePage());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/kanji"});
+    Prefs::SetString(Platform::STORE_URL_KEY, "ftp://store.example/kanji");
+    EXPECT_FALSE(Platform::OpenStorePage());
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(PlatformServicesTest, KeepAwakeReachesTheWindowSystem) {
+    Platform::SetKeepAwake(true);
+    EXPECT_TRUE(Platform::keepAwake());
+    Platform::SetKeepAwake(false);
+    EXPECT_EQ(awake, (std::vector<bool>{true, false}));
+}
+
+TEST(PlatformHeadlessTest, WithoutServicesNothingFailsAndTheLogTells) {
+    Platform::SetServices({});
+    Platform::Share("text");
+    EXPECT_FALSE(Platform::OpenUrl("https://example.com/"));
+    EXPECT_TRUE(TestLog::Contains("https://example.com/"));
+}
+
+TEST(ScreenCaptureTest, HeadlessDrawsTheCurrentSceneIntoAPng) {
+    Scene scene;
+    scene.MakeCurrent();
+    const auto file =
+        std::filesystem::temp_directory_path() / ("kq-capture-" + std::to_string(getpid()) + ".png");
+    EXPECT_EQ(Platform::CaptureScreen(file.string()), "");
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    std::filesystem::remove(file);
+    EXPECT_NE(Platform::CaptureScreen("/no/such/folder/shot.png"), "");
+}
+
+TEST(SplashTest, FinishedWithoutBeginAndAfterItsTime) {
+    EXPECT_TRUE(Splash::isFinished());  // headless runs have none
+    Splash::Begin(0.05f);
+    EXPECT_FALSE(Splash::isFinished());
+    EXPECT_EQ(Splash::progress(), 0);  // its clock starts with the first picture
+    Splash::Skip();
+    EXPECT_TRUE(Splash::isFinished());
+}
+
+TEST(LetterboxTest, KeepsTheCanvasAspectAndAPictureOfAtMostTheReferenceSize) {
+    struct Case {
+        int dw, dh;
+        Rect box;
+        int pw, ph;
+    };
+    const Case cases[] = {
+        {1280, 720, {0, 0, 1280, 720}, 1280, 720},       // exact
+        {1600, 1000, {0, 50, 1600, 900}, 1600, 900},     // bars above and below
+        {2560, 1080, {320, 0, 1920, 1080}, 1920, 1080},  // bars left and right
+        {3840, 2160, {0, 0, 3840, 2160}, 1920, 1080},    // HiDPI: the picture is scaled up
+        {1, 1, {0, 0, 1, 1}, 1, 1},                      // never empty
+    };
+    for (const Case& c : cases) {
+        const Rect box = SdlBackend::Letterbox(c.dw, c.dh);
+        EXPECT_EQ(box.x, c.box.x) << c.dw << "x" << c.dh;
+        EXPECT_EQ(box.y, c.box.y) << c.dw << "x" << c.dh;
+        EXPECT_EQ(box.width, c.box.width) << c.dw << "x" << c.dh;
+        EXPECT_EQ(box.height, c.box.height) << c.dw << "x" << c.dh;
+        int w = 0, h = 0;
+        SdlBackend::PictureSize(box, w, h);
+        EXPECT_EQ(w, c.pw);
+        EXPECT_EQ(h, c.ph);
+    }
+}
+
+}  // namespace
