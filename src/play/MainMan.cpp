@@ -408,7 +408,7 @@ void MainMan::UpdateStep(float e, float s) {
                         SceneExtension::Aura(txtCountDown, 1.05f, 1, 1, 0, 0.8f, true);
                     }
                     PlaySe("Countdown", 0.8f);
-                    // The bomb buttons and the interval-jump lowering belong here (digit 1).
+                    if (subStep == 2) SetUpCountdownTricks();
                 }
             }
             break;

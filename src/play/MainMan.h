@@ -102,8 +102,33 @@ class MainMan : public engine::Component {
     void TurnOffBtn(int playerId);
     void CleanupSubQs();
     void CleanupObj();
-    // Stops every trick animation on the buttons.
+    // --- Handicap tricks (MainManHandicap.cpp); each acts only for a slot of level above 0 ---
+    // Stops every trick animation on the buttons; the scan bands race away.
     void StopAnsBtnTricks();
+    // One random distortion of the slot's first button, replacing the one it had.
+    void TrickAnsBtn(int p, float level);
+    // Two of the slot's buttons trade places (skipped while either still enters or moves).
+    void TrickSwapBtn(int p, float level);
+    // A copy of an answer button under the slot's dummy group that never answers; touching it
+    // removes it (destroyOnTouch) or sets off a bomb (bombOnTouch).
+    engine::GameObject* CreateDummyButton(engine::GameObject* goBtn, int p, bool destroyOnTouch,
+                                          bool bombOnTouch);
+    // A touched bomb: 1 to 9 points off, a burst at pos (world) and the points rising.
+    void Bomb(int p, engine::Vector3 pos);
+    // Every choice button of the slot trades its place with another (a random single cycle).
+    void RandomOrderBtn(int p);
+    // Set-ups at fixed points of the steps: the countdown digit 1, the MAIN entry of one-button
+    // quizzes, and the START_QZ_2 entry of a watched timer quiz.
+    void SetUpCountdownTricks();
+    void SetUpMainTricks();
+    void SetUpSheepTricks();
+    // At question set-up: disguises one choice of a handicapped slot; true when it did.
+    bool DisguiseChoice(int p, engine::GameObject* button);
+    // After the choices of a disguised slot: new places and a fresh scan band.
+    void SetUpDisguisedSlot(int p);
+    // The late entry of a handicapped slot's buttons in the arithmetic editions; false (and no
+    // draw) when the usual delay holds.
+    bool HandiEntryDelay(int p, float& delay) const;
 
     // --- Presentation ---
     void UpdateIntro();
@@ -170,6 +195,10 @@ class MainMan : public engine::Component {
     void WriteDebugLine(STEP newStep);
     void ComPress(int p);
     void TrickPerFrame(int p);
+    void StepBombAside(int p, float level);
+    float HandiLevel(int p) const;
+    bool HasTrick(HandiTrick trick, int p) const;
+    void SetTrickTween(engine::Transform* t, engine::Tween tween);
     void LockWarnings(int p, float before, float after);
     void UpdateAnswerClock();
     void ShowScreen();  // what each show of the screen does; also the developer restart

@@ -92,6 +92,7 @@ void MainMan::InitQuestion() {
             }
             Breathe(b->transform());
         }
+        bool disguised = false;
         for (int c = 0; c < q->choiceCnt; ++c) {
             GameObject* b = Get4Button(p, c);
             if (!b) continue;
@@ -104,7 +105,9 @@ void MainMan::InitQuestion() {
             }
             ObfuscateChoice(b, false, nullptr);
             b->transform()->SetLocalScale(Vector3::One() * 0.9f);
+            disguised = DisguiseChoice(p, b) || disguised;
         }
+        if (disguised) SetUpDisguisedSlot(p);
         TurnOffBtn(p);
     }
 }
@@ -123,7 +126,8 @@ void MainMan::ShowChoiceBtn(QzBtn qzBtn) {
             const float x = t->localPosition().x;
             const float r = engine::Random::Value();
             const float side = p == 0 ? -450.f : 450.f;
-            const float d = engine::Random::Value() * engine::Random::Value();
+            float d = 0;
+            if (!HandiEntryDelay(p, d)) d = engine::Random::Value() * engine::Random::Value();
             dictAnsBtnAppearTween[t] = Own(Tweens::LocalMoveX(t, x, 1)
                                                .From(x + side * (1 + 5 * std::pow(r, 10.f)))
                                                .SetEase(Ease::OutBack)
@@ -244,11 +248,3 @@ void MainMan::CleanupObj() {
     links->FaceHide();
 }
 
-void MainMan::StopAnsBtnTricks() {
-    for (auto& [t, tween] : dictAnsBtnTrickTween)
-        tween.Kill();
-}
-
-void MainMan::TrickPerFrame(int /*p*/) {
-    // The per-frame handicap tricks (random distortions, swaps, bombs, scan speed) hook in here.
-}

@@ -132,7 +132,7 @@ void MainMan::EnterStep(STEP newStep) {
             }
             if (q->qzAnsMode == QzAnsMode::Timer && watched) {
                 if (q->qzBtn != QzBtn::None || q->qzSeqence == QzSeqence::MultiIntro) ShowAnswerTimer();
-                // The sheep trick for handicapped players belongs here.
+                SetUpSheepTricks();
             }
             break;
         }
@@ -184,7 +184,7 @@ void MainMan::EnterStep(STEP newStep) {
                     links->PlayBgm(music, true);
                 }
             }
-            // The interval-jump and copy-buttons tricks of one-button quizzes belong here.
+            SetUpMainTricks();
             break;
         }
         case STEP::SUB_COLLECT:
