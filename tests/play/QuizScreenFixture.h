@@ -174,7 +174,7 @@ class QuizScreenTest : public testing::Test {
             for (const YAML::Node& o : list) {
                 if (o["name"] && o["name"].as<std::string>() == "MainRoot") return o;
                 if (o["children"])
-                    if (YAML::Node hit = find(o["children"])) return hit;
+                    if (YAML::Node hit = find(o["children"]); hit.IsMap()) return hit;
             }
             return YAML::Node();
         };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/RecordingAudio.h"
 #include "frame/Director.h"
 #include "frame/MainSceneFixture.h"
 #include "frame/SoundMan.h"
@@ -15,6 +16,9 @@ class TitleCardTest : public MainSceneFixture {
   protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
+        auto device = std::make_unique<engine::RecordingAudio>();
+        rec = device.get();
+        engine::AudioDevice::SetCurrent(std::move(device));
         Load();
         Frames(1);
         gs = Gb::GameStatus();
@@ -35,18 +39,23 @@ class TitleCardTest : public MainSceneFixture {
         gs->qzNum = num;
         gs->suddenDeath = suddenDeath;
     }
-    // The effects played on the default channel since the last call, by key.
+    void TearDown() override {
+        MainSceneFixture::TearDown();
+        engine::AudioDevice::SetCurrent(nullptr);
+    }
+    // The title-card effects played since the last call, by key.
     std::vector<std::string> Effects() {
         std::vector<std::string> keys;
-        SoundMan& sm = SoundMan::GetInstance();
-        auto& shots = sm.GetAudioSource(SoundMan::eType::Se)->oneShots;
-        for (const auto& [path, volume] : shots)
+        for (const auto& e : rec->events()) {
+            if (e.kind != engine::RecordingAudio::Event::Kind::Play) continue;
             for (const char* key : {"qz_title", "qz_title_last", "qz_title_suddendeath", "getchallenge"})
-                if (const SoundMan::Data* d = sm.FindSe(key); d && d->Clip && d->Clip->path == path)
+                if (const SoundMan::Data* d = SoundMan::GetInstance().FindSe(key); d && d->ResName == e.clip)
                     keys.push_back(key);
-        shots.clear();
+        }
+        rec->ClearEvents();
         return keys;
     }
 
     GameStatus* gs = nullptr;
+    engine::RecordingAudio* rec = nullptr;
 };
