@@ -1,0 +1,126 @@
+// Goal: the quiz screen's own work stays far below a frame's budget (16.7 ms at 60 frames a
+// second): a whole quiz of the catalogue's choice mode between two computer opponents, at a
+// fixed step, with the screen's part of the game's scene and no drawing.
+#include <benchmark/benchmark.h>
+#include <yaml-cpp/yaml.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SceneFile.h"
+#include "engine/tween/Tweens.h"
+#include "kanji/KanjiDB.h"
+#include "play/Com.h"
+#include "play/GameStatus.h"
+#include "play/MainMan.h"
+#include "play/PlayContext.h"
+#include "play/QzDat.h"
+
+namespace {
+
+class BenchLinks : public MainManLinks {
+  public:
+    engine::GameObject* mainRoot = nullptr;
+    bool left = false;
+    void SetScrMode(ScreenMode) override {
+        left = true;
+        mainRoot->SetActive(false);
+    }
+    bool Debug() const override { return false; }
+    int Loop() const override { return 0; }
+    void SetLoop(int) override {}
+    engine::GameObject* FindUnderRoot(const std::string& name) const override {
+        engine::GameObject* root = engine::Scene::Current()->Find("Root");
+        return root ? root->Find(name) : nullptr;
+    }
+    engine::GameObject* DebugRoot() const override { return nullptr; }
+    std::string GetPraiseWord(bool, int) const override { return "!"; }
+    std::string ReplaceIntro(const std::string& s) const override { return s; }
+};
+
+std::string QuizScreenScene() {
+    const YAML::Node main =
+        YAML::LoadFile((std::filesystem::path(KQ_ASSETS_DIR) / "Scenes" / "Main.yaml").string());
+    std::function<YAML::Node(const YAML::Node&)> find = [&](const YAML::Node& list) -> YAML::Node {
+        for (const YAML::Node& o : list) {
+            if (o["name"] && o["name"].as<std::string>() == "MainRoot") return o;
+            if (o["children"])
+                if (YAML::Node hit = find(o["children"])) return hit;
+        }
+        return YAML::Node();
+    };
+    YAML::Node canvas = YAML::Load("{name: CanvasMain, components: [{type: Canvas}]}");
+    canvas["children"].push_back(find(main["objects"]));
+    YAML::Node root = YAML::Load("{name: Root}");
+    root["children"].push_back(canvas);
+    YAML::Node doc;
+    doc["objects"].push_back(root);
+    YAML::Emitter out;
+    out << doc;
+    return out.c_str();
+}
+
+void BM_WholeQuizBetweenTwoComputers(benchmark::State& state) {
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    static const bool loaded = [] {
+        KanjiDB& db = KanjiDB::instance();
+        db.Clear();
+        db.ReadKanji("Text/kanji");
+        db.CreateKanjiAllDB();
+        db.ReadBusyu("Text/busyu");
+        const auto profile = std::filesystem::temp_directory_path() / "kq-bench-runquiz";
+        std::filesystem::create_directories(profile);
+        engine::Prefs::Open(profile);
+        return true;
+    }();
+    (void)loaded;
+    GameStatus gs;
+    long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The mode objects keep the props they found: a new scene needs new ones.
+        PlayContext::Set(AppType::Kanji, nullptr);
+        QzDat::instance().Create(AppType::Kanji);
+        PlayContext::Set(AppType::Kanji, &gs);
+        QzLogicBase* quiz = nullptr;
+        for (QzLogicBase* q : QzDat::instance().list)
+            if (q->qzType == QzType::Mienai) quiz = q;
+        engine::Time::Reset();
+        engine::Time::SetFrameStep(1.0f / 60);
+        engine::Random::InitState(3);
+        auto scene = std::make_unique<engine::Scene>("Bench");
+        scene->MakeCurrent();
+        engine::SceneFile::Load(*scene, QuizScreenScene(), "Main.yaml MainRoot");
+        engine::GameObject* mainRoot = scene->Find("MainRoot");
+        auto links = std::make_unique<BenchLinks>();
+        BenchLinks* l = links.get();
+        l->mainRoot = mainRoot;
+        mainRoot->GetComponent<MainMan>()->SetLinks(std::move(links));
+        gs.lv = QzDat::instance().lvList[5];
+        gs.qzListThisPlay = {quiz};
+        gs.qzNum = 0;
+        gs.com = {Com::list()[2], Com::list()[4]};
+        quiz->SetLevel(gs.lv, false);
+        state.ResumeTiming();
+        mainRoot->SetActive(true);
+        for (int i = 0; i < 60 * 300 && !l->left; ++i, ++frames)
+            scene->RunFrame();
+        state.PauseTiming();
+        engine::Tweens::Clear();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+    state.counters["us/frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PlayContext::Set(AppType::Kanji, nullptr);
+}
+BENCHMARK(BM_WholeQuizBetweenTwoComputers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
