@@ -21,10 +21,10 @@
 
 namespace engine {
 
-namespace {
+namespace {}  // namespace
 
-// Local x, y of a transform to world space (z dropped): world = o + ex * x + ey * y.
-struct Affine {
+// Local x, y of a transform to world space: world = o + ex * x + ey * y (+ ez * z).
+struct SceneRenderer::Affine {
     Vector3 o, ex, ey, ez;
     explicit Affine(const Transform& t) {
         o = t.TransformPoint({0, 0, 0});
@@ -36,6 +36,8 @@ struct Affine {
     float ScaleY() const { return std::sqrt(ey.x * ey.x + ey.y * ey.y); }
     float ScaleX() const { return std::sqrt(ex.x * ex.x + ex.y * ex.y); }
 };
+
+namespace {
 
 float Length(Vector2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
@@ -174,6 +176,8 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, const Camera* camera, Re
         }
         const float alpha = CanvasGroup::GroupAlpha(item.object);
         if (alpha <= 0) continue;
+        // Graphics under a canvas are in screen pixels; others are world content.
+        projecting = item.graphic->canvas() ? nullptr : camera;
         if (auto* image = dynamic_cast<Image*>(item.graphic))
             AddImage(*image, alpha);
         else if (auto* label = dynamic_cast<Label*>(item.graphic))
@@ -181,6 +185,7 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, const Camera* camera, Re
         else if (auto* text = dynamic_cast<Text*>(item.graphic))
             AddText(*text, alpha);
     }
+    projecting = nullptr;
     Flush(target);
 }
 
@@ -191,10 +196,15 @@ void SceneRenderer::Flush(RenderTexture& target) {
     quads.clear();
 }
 
-namespace {
-// A quad over the local rectangle [x0, x1] x [y0, y1] of an affine map, in target pixels.
-Quad LocalQuad(const Affine& a, float x0, float y0, float x1, float y1, float targetHeight) {
-    auto flip = [&](Vector3 p) { return Vector2(p.x, targetHeight - p.y); };
+// A quad over the local rectangle [x0, x1] x [y0, y1] of an affine map, in target pixels;
+// through the camera's projection for world content.
+Quad SceneRenderer::LocalQuad(const Affine& a, float x0, float y0, float x1, float y1) const {
+    auto flip = [&](Vector3 p) {
+        Vector2 at(p.x, p.y);
+        float k = 1;
+        if (projecting) projecting->WorldToScreen(p, screen, at, k);
+        return Vector2(at.x, screen.y - at.y);
+    };
     const Vector2 bl = flip(a.Apply(x0, y0)), br = flip(a.Apply(x1, y0)), tl = flip(a.Apply(x0, y1));
     Quad q;
     q.origin = bl;
@@ -202,7 +212,13 @@ Quad LocalQuad(const Affine& a, float x0, float y0, float x1, float y1, float ta
     q.edgeT = tl - bl;
     return q;
 }
-}  // namespace
+
+float SceneRenderer::PixelsPerUnit(const Affine& a) const {
+    float k = 1;
+    Vector2 at;
+    if (projecting && !projecting->WorldToScreen(a.o, screen, at, k)) return 0;
+    return a.ScaleY() * k;
+}
 
 void SceneRenderer::AddImage(Image& image, float alpha) {
     RectTransform* rt = image.rect();
@@ -238,7 +254,7 @@ void SceneRenderer::AddImage(Image& image, float alpha) {
             y0 = r.y + r.height * s0;
             y1 = r.y + r.height * s1;
         }
-        q = LocalQuad(a, x0, y0, x1, y1, screen.y);
+        q = LocalQuad(a, x0, y0, x1, y1);
         if (image.fillMethod == Image::FillMethod::Radial360 && fill < 1) {
             static const Vector2 dirs[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
             const Vector2 d = dirs[std::clamp(image.fillOrigin, 0, 3)];
@@ -248,7 +264,7 @@ void SceneRenderer::AddImage(Image& image, float alpha) {
             q.radialAmount = fill;
         }
     } else {
-        q = LocalQuad(a, x0, y0, x1, y1, screen.y);
+        q = LocalQuad(a, x0, y0, x1, y1);
     }
     q.bitmap = bitmap;
     q.u0 = u0;
@@ -269,7 +285,7 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
     const TextInfo& info = label.textInfo();
     if (info.characters.empty()) return;
     const Affine a(*label.transform());
-    const float scale = a.ScaleY();
+    const float scale = PixelsPerUnit(a);
     if (scale <= 0) return;
     const Color face = Times(label.faceColor(), label.tint(), alpha);
     const float outlineWidth = label.outlineWidth();
@@ -285,11 +301,11 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
             x1 += (bw - g.inkLeft - g.inkWidth) * sx;
             y0 -= (bh - g.inkTop - g.inkHeight) * sy;
             y1 += g.inkTop * sy;
-            q = LocalQuad(a, x0, y0, x1, y1, screen.y);
+            q = LocalQuad(a, x0, y0, x1, y1);
             q.v0 = 1;  // bitmaps run top-down
             q.v1 = 0;
         } else {
-            q = LocalQuad(a, x0, y0, x1, y1, screen.y);
+            q = LocalQuad(a, x0, y0, x1, y1);
             q.u0 = g.inkLeft / bw;
             q.u1 = (g.inkLeft + g.inkWidth) / bw;
             q.v0 = (g.inkTop + g.inkHeight) / bh;
@@ -327,7 +343,7 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
 void SceneRenderer::AddText(Text& text, float alpha) {
     const TextInfo& info = text.textInfo();
     const Affine a(*text.transform());
-    const float scale = a.ScaleY();
+    const float scale = PixelsPerUnit(a);
     if (scale <= 0) return;
     const Color tint = Times(Color::White(), text.tint(), alpha);
     for (const TextCharacter& tc : info.characters) {
@@ -336,7 +352,7 @@ void SceneRenderer::AddText(Text& text, float alpha) {
         if (px <= 0) continue;
         const GlyphCache::Glyph& g = glyphCache.Get(*tc.face, tc.codepoint, px, 0);
         if (g.bitmap.empty()) continue;
-        Quad q = LocalQuad(a, tc.bottomLeft.x, tc.bottomLeft.y, tc.topRight.x, tc.topRight.y, screen.y);
+        Quad q = LocalQuad(a, tc.bottomLeft.x, tc.bottomLeft.y, tc.topRight.x, tc.topRight.y);
         q.bitmap = &g.bitmap;
         q.c00 = tc.vertexColors[0] * tint;
         q.c01 = tc.vertexColors[1] * tint;

@@ -29,7 +29,10 @@ class Text;
 // on top), then by sorting layer ("Default", "Overlay1", "Overlay2"; a canvas is on
 // "Default") and order (a root canvas's sortingOrder, a particle system's), a stable sort.
 // Graphics multiply their colour, tint and the alpha of the canvas groups above them; the
-// position, rotation and scale of every object above them apply. Each camera's image effects
+// position, rotation and scale of every object above them apply. Graphics under a canvas are
+// in screen pixels; graphics outside every canvas are world content, seen through the camera
+// that films them (a picture turned out of the screen's plane is drawn from three of its
+// corners, as a parallelogram). Each camera's image effects
 // run over the picture after it has drawn.
 class SceneRenderer : public Renderer {
   public:
@@ -64,6 +67,9 @@ class SceneRenderer : public Renderer {
     void AddLabel(Label& label, float alpha);
     void AddText(Text& text, float alpha);
     void AddParticles(ParticleSystem& ps, const Camera* camera);
+    struct Affine;
+    Quad LocalQuad(const Affine& a, float x0, float y0, float x1, float y1) const;
+    float PixelsPerUnit(const Affine& a) const;
     void Flush(RenderTexture& target);
     void RunEffects(Camera& camera, RenderTexture& target);
     static void Composite(const RenderTexture& top, RenderTexture& target);
@@ -74,6 +80,7 @@ class SceneRenderer : public Renderer {
     GlyphCache glyphCache;
     std::vector<Quad> quads;
     Vector2 screen;
+    const Camera* projecting = nullptr;  // the camera of the world content being added
 };
 
 }  // namespace engine

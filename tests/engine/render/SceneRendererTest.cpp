@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "RenderFixture.h"
@@ -123,6 +124,26 @@ TEST_F(RenderTest, FixtureSceneDrawsImagesLabelRotatedButtonAndEffect) {
     ExpectColor(At(200, 20), GREY);
 }
 
+TEST_F(RenderTest, OutlinesSurroundTheGlyphsEvenly) {
+    Colored("Back", 0, 0, W, H, GREY);
+    auto* label = Box("Bar", 0, 0, 400, 200)->AddComponent<Label>();
+    label->SetFontSize(100);
+    label->SetAlignment(TextAlignment::Center);
+    label->SetText("一");
+    label->SetOutlineWidth(0.5f);  // about 12 pixels at this size
+    label->SetOutlineColor(Color::Black());
+    Draw();
+    const TextCharacter& bar = label->textInfo().characters.at(0);
+    const float midX = (bar.bottomLeft.x + bar.topRight.x) / 2,
+                midY = (bar.bottomLeft.y + bar.topRight.y) / 2;
+    ExpectColor(At(midX, midY), Color::White());
+    for (const float dy : {6.0f, -6.0f})  // above and below the bar's ink
+        ExpectColor(At(midX, (dy > 0 ? bar.topRight.y : bar.bottomLeft.y) + dy), Color::Black(), 0.05f);
+    ExpectColor(At(bar.topRight.x + 6, midY), Color::Black(), 0.05f);
+    ExpectColor(At(bar.bottomLeft.x - 6, midY), Color::Black(), 0.05f);
+    ExpectColor(At(midX, bar.topRight.y + 20), GREY);
+}
+
 TEST_F(RenderTest, CanvasGroupAlphaAndTintMultiply) {
     Colored("Back", 0, 0, W, H, Color::Black());
     GameObject* group = Box("Group", 0, 0, 200, 200);
@@ -166,6 +187,36 @@ TEST_F(RenderTest, DisabledCameraHidesWhatItFilmsAndRunsNoEffect) {
     // The effect runs over everything below it: the mosaic's cells show the red box's
     // colour or the grey, never a mix.
     ExpectColor(At(0, 0), RED);
+}
+
+TEST_F(RenderTest, WorldPicturesAreSeenThroughAPerspectiveCamera) {
+    Colored("Back", 0, 0, W, H, GREY);
+    // At 180 / tan(30 degrees) from the camera a world unit is a pixel of this 360-pixel-high
+    // screen; twice as far, half a pixel.
+    const float d = 180 / std::tan(30 * DEG2RAD);
+    GameObject* world = scene.CreateObject("World");
+    GameObject* near = scene.CreateObject("Near", world);
+    near->AddComponent<Image>()->SetColor(RED);
+    near->EnsureRectTransform()->SetSizeDelta({100, 100});
+    near->transform()->SetLocalPosition({-200, 0, 0});
+    GameObject* far = scene.CreateObject("Far", world);
+    far->AddComponent<Image>()->SetColor(GREEN);
+    far->EnsureRectTransform()->SetSizeDelta({100, 100});
+    far->transform()->SetLocalPosition({200, 0, d});
+    GameObject* cameraObject = scene.CreateObject("CamBack");
+    cameraObject->transform()->SetLocalPosition({0, 0, -d});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->depth = -1;
+    camera->films = {"World"};
+    camera->orthographic = false;
+    camera->fieldOfView = 60;
+    // Behind the canvas's backdrop: seen only where the backdrop is not.
+    scene.Find("Back")->SetActive(false);
+    Draw();
+    ExpectColor(At(-200 + 45, 0), RED);
+    ExpectColor(At(-200 + 55, 0), Color::Black());
+    ExpectColor(At(100 + 20, 0), GREEN);  // centre 200 / 2 from the middle, 50 wide
+    ExpectColor(At(100 + 30, 0), Color::Black());
 }
 
 TEST_F(RenderTest, ImagesWithoutAPictureFileDrawNothingAndSayWhy) {
