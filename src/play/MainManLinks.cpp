@@ -6,11 +6,12 @@
 #include "frame/Director.h"
 #include "frame/Gb.h"
 #include "frame/SoundMan.h"
+#include "play/GameStatusBox.h"
 
 namespace {
 
-// The game's own parts, reached through the registry. The score header, the face panels and
-// the background are placeholders without operations so far: those calls change nothing yet.
+// The game's own parts, reached through the registry. The face panels and the background are
+// placeholders without operations so far: those calls change nothing yet.
 class GameLinks : public MainManLinks {
   public:
     void SetScrMode(ScreenMode mode) override {
@@ -20,6 +21,32 @@ class GameLinks : public MainManLinks {
     int Loop() const override { return Gb::Director() ? Gb::Director()->loop : 0; }
     void SetLoop(int loop) override {
         if (Director* d = Gb::Director()) d->loop = loop;
+    }
+
+    void HeaderShow() override {
+        if (GameStatusBox* h = Gb::GameStatusBox()) h->gameObject()->SetActive(true);
+    }
+    void HeaderRefreshName() override {
+        if (GameStatusBox* h = Gb::GameStatusBox()) h->RefreshName();
+    }
+    void HeaderRefresh(float scoreRatio) override {
+        if (GameStatusBox* h = Gb::GameStatusBox()) h->Refresh(scoreRatio);
+    }
+    void HeaderRefreshQzScore(float scoreRatio) override {
+        if (GameStatusBox* h = Gb::GameStatusBox()) h->RefreshQzScore(scoreRatio);
+    }
+    void HeaderRefreshPlayerScore(float ratio) override {
+        if (GameStatusBox* h = Gb::GameStatusBox()) h->RefreshPlayerScore(ratio);
+    }
+    void HeaderShowAll(bool anim, float delay) override {
+        if (GameStatusBox* h = Gb::GameStatusBox()) h->ShowAll(anim, delay);
+    }
+    void HeaderMemorizePlayerScore() override {
+        if (GameStatusBox* h = Gb::GameStatusBox()) h->MemorizePlayerScore();
+    }
+    engine::Vector3 HeaderScorePos(int playerId) const override {
+        GameStatusBox* h = Gb::GameStatusBox();
+        return h ? h->ScorePos(playerId) : engine::Vector3();
     }
 
     void SetNoiseEffect(bool on) override {

@@ -4,6 +4,9 @@
 #include "engine/ui/Label.h"
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
+#include "play/Com.h"
+#include "play/MainMan.h"
+#include "play/QuizScreenFixture.h"
 #include "play/QzTitleMan.h"
 #include "play/TitleCardFixture.h"
 
@@ -151,6 +154,51 @@ TEST_F(QzTitleManTest, WithoutAQuizTheCardWarnsAndMovesOn) {
     const float stood = ShowUntilMain();
     EXPECT_TRUE(TestLog::Contains("QzTitleMan.Init : CurQz is null!"));
     EXPECT_LE(stood, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+class WholePlayTest : public TitleCardTest {};
+
+// Two computers play two quizzes: each starts from its card, and the header ends on the totals.
+TEST_F(WholePlayTest, APlayRunsFromCardToCardAndTheHeaderCountsTheScores) {
+    engine::Time::SetFrameStep(1.0f / 30);
+    gs->com = {Com::list()[1], Com::list()[3]};
+    gs->handi = {0, 0};
+    gs->lv = QzDat::instance().lvList[0];
+    // Small modes of the quiz screen's tests: the catalogue's own are stand-ins for now.
+    std::vector<std::unique_ptr<TestMode>> modes;
+    for (int i = 0; i < 2; ++i) {
+        modes.push_back(QzLogicBase::Make<TestMode>([](TestMode& m) {
+            m.qzSeqence = QzSeqence::Sub, m.qzBtn = QzBtn::Btn4, m.qzAnsMode = QzAnsMode::Instant;
+            m.qsCnt = 2, m.choiceCnt = 4, m.maxScore = 100, m.lockTime = 2, m.questionDuration = 8;
+            m.tkName = TextKey::saiten_name, m.tkRule = TextKey::saiten_rule;
+            m.kcChoice.kpCheckDup = KanjiProp::Chr;
+            m.comTimeMin = 1, m.comTimeMax = 4, m.comMiss = 1;
+        }));
+        modes.back()->Init(Gb::MainMan()->goQzPropsRoot);
+        gs->qzListThisPlay.push_back(modes.back().get());
+    }
+    gs->qzNum = 0;
+    gs->score = {0, 0};
+    Gb::Director()->SetScrMode(ScreenMode::QZ_TITLE);
+    std::vector<std::string> screens;
+    std::string last;
+    for (int i = 0; i < 30 * 400 && !Go("ResultRoot")->activeSelf(); ++i) {
+        Frames(1);
+        std::string now = Go("QzTitleRoot")->activeSelf() ? "card"
+                          : Go("MainRoot")->activeSelf()  ? "quiz"
+                                                          : "";
+        if (!now.empty() && now != last) screens.push_back(now + std::to_string(gs->qzNum));
+        if (!now.empty()) last = now;
+    }
+    EXPECT_EQ(screens, (std::vector<std::string>{"card0", "quiz0", "card1", "quiz1"}));
+    EXPECT_TRUE(Go("ResultRoot")->activeSelf());
+    EXPECT_NE(gs->score, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(Go("txtScore1")->GetComponent<engine::Label>()->text(), std::to_string(gs->score[0]));
+    EXPECT_EQ(Go("txtScore2")->GetComponent<engine::Label>()->text(), std::to_string(gs->score[1]));
 }
 
 }  // namespace
