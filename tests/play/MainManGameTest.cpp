@@ -1,0 +1,67 @@
+#include "../frame/MainSceneFixture.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
+#include "frame/Director.h"
+#include "kanji/Question.h"
+#include "play/Com.h"
+#include "play/GameStatus.h"
+#include "play/MainMan.h"
+#include "play/QzDat.h"
+
+namespace {
+
+// The quiz screen inside the whole game: the director, the title card and the score header are
+// the game's own. A one-quiz play of the catalogue's choice quiz, the device owner against a
+// computer opponent, answered by pressing the owner's buttons by name.
+class QuizInTheGame : public MainSceneFixture {
+  protected:
+    void RunUntil(STEP s, int maxFrames = 60 * 60) {
+        for (int i = 0; i < maxFrames && mm->Step() != s; ++i)
+            Frames(1);
+        ASSERT_EQ(mm->Step(), s);
+    }
+    void Shot(const std::string& name) {
+        const auto dir = std::filesystem::current_path() / "out" / "quiz_in_game";
+        std::filesystem::create_directories(dir);
+        EXPECT_EQ(engine::SceneRenderer::CaptureScreen(dir / name), "");
+    }
+    MainMan* mm = nullptr;
+};
+
+TEST_F(QuizInTheGame, PlaysAChoiceQuizFromItsTitleCardToTheResult) {
+    Load();
+    Frames(2);
+    GameStatus* gs = Gb::GameStatus();
+    mm = Gb::MainMan();
+    ASSERT_TRUE(gs && mm);
+    gs->lv = QzDat::instance().lvList[0];
+    gs->com = {nullptr, Com::list()[2]};
+    ASSERT_TRUE(gs->InitPlay(QzType::Mienai, true));
+    Gb::Director()->SetScrMode(ScreenMode::QZ_TITLE);
+    RunUntil(STEP::MAIN);
+    Frames(90);
+    Shot("1_question.png");
+    int presses = 0;
+    // Answer each question right as soon as it runs, unless the opponent was first.
+    while (mm->Step() != STEP::FINISHED && presses < 10) {
+        if (mm->Step() == STEP::MAIN && gs->CurQs() && !gs->CurQs()->finished && !gs->IsLocked(0)) {
+            std::string why;
+            const std::string name = "ansbtn1_" + std::to_string(gs->CurQs()->collectAns + 1);
+            ASSERT_TRUE(engine::PointerInput::Press(name, &why)) << name << ": " << why;
+            ++presses;
+            Frames(45);
+            if (presses == 1) Shot("2_right.png");
+        }
+        Frames(1);
+    }
+    RunUntil(STEP::FINISHED);
+    EXPECT_GT(gs->score[0], 0);
+    Frames(60);
+    Shot("3_finished.png");
+    for (int i = 0; i < 600 && mm->gameObject()->activeInHierarchy(); ++i)
+        Frames(1);
+    EXPECT_TRUE(Go("ResultRoot")->activeSelf());
+}
+
+}  // namespace
