@@ -52,8 +52,21 @@ std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& src, int w, in
 }
 }  // namespace
 
+int GlyphCache::Bucket(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, MIN_SIZE, MAX_SIZE);
+    if (pixelSize <= 24) return pixelSize;
+    // Steps of about 4% above: a label that grows in a tween reuses a few sizes, and a glyph
+    // stretched by 2% looks the same.
+    const double steps = std::round(std::log(pixelSize / 24.0) / std::log(1.04));
+    return std::clamp(static_cast<int>(std::lround(24.0 * std::pow(1.04, steps))), MIN_SIZE, MAX_SIZE);
+}
+
 GlyphCache::~GlyphCache() {
     Clear();
+}
+
+void GlyphCache::Trim() {
+    if (glyphs.size() > MAX_GLYPHS) glyphs.clear();
 }
 
 void GlyphCache::Clear() {
@@ -79,7 +92,7 @@ TTF_Font* GlyphCache::FontAt(const FontFace& face, int pixelSize) {
 
 const GlyphCache::Glyph& GlyphCache::Get(const FontFace& face, char32_t codepoint, int pixelSize,
                                          int outline) {
-    pixelSize = std::clamp(pixelSize, MIN_SIZE, MAX_SIZE);
+    pixelSize = Bucket(pixelSize);
     outline = std::clamp(outline, 0, pixelSize);
     const std::string key = FaceKey(face, pixelSize) + "/" +
                             std::to_string(static_cast<std::uint32_t>(codepoint)) + "/" +

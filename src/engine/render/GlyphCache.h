@@ -31,8 +31,14 @@ class GlyphCache {
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-    // Pixel sizes are kept to [MIN_SIZE, MAX_SIZE]; larger glyphs are scaled up.
+    // Pixel sizes are kept to [MIN_SIZE, MAX_SIZE] (larger glyphs are scaled up) and, above 24,
+    // to steps of about 4%; the picture is stretched over the laid-out box anyway.
     static constexpr int MIN_SIZE = 4, MAX_SIZE = 320;
+    static int Bucket(int pixelSize);
+    // Past this many glyphs Trim empties the cache (a bound on memory; what is in use comes back).
+    static constexpr size_t MAX_GLYPHS = 20000;
+    // Between frames only: glyphs handed out before are gone afterwards.
+    void Trim();
 
     const Glyph& Get(const FontFace& face, char32_t codepoint, int pixelSize, int outline);
     size_t size() const { return glyphs.size(); }

@@ -90,6 +90,8 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
     const int h = std::max(1, static_cast<int>(std::lround(screen.y)));
     if (target.width() != w || target.height() != h) target.Resize(w, h);
     target.Clear(Color::Black());
+    glyphCache.Trim();
+    textureCache.Trim();
 
     // Every camera's films count, enabled or not: a disabled camera hides what it films.
     std::vector<Camera*> cameras;
@@ -228,7 +230,7 @@ void SceneRenderer::AddImage(Image& image, float alpha) {
     const Bitmap* bitmap = nullptr;
     if (image.hasSprite()) {
         const Sprite& sprite = image.sprite();
-        bitmap = sprite.texture ? textureCache.Get(*sprite.texture) : textureCache.Get(sprite.path);
+        bitmap = sprite.texture ? textureCache.Get(sprite.texture) : textureCache.Get(sprite.path);
         if (!bitmap || bitmap->empty()) return;  // logged by the cache
     }
     const Rect r = image.DrawRect();

@@ -41,10 +41,13 @@ const Bitmap* TextureCache::Get(std::string_view resourcePath) {
     return byPath.emplace(std::string(resourcePath), std::move(bitmap)).first->second.get();
 }
 
-const Bitmap* TextureCache::Get(const Texture& texture) {
+const Bitmap* TextureCache::Get(const std::shared_ptr<Texture>& shared) {
+    if (!shared) return nullptr;
+    const Texture& texture = *shared;
     if (texture.pixels().empty()) return texture.path().empty() ? nullptr : Get(texture.path());
     Made& m = made[&texture];
-    if (!m.bitmap || m.version != texture.version()) {
+    if (!m.bitmap || m.version != texture.version() || m.texture.lock() != shared) {
+        m.texture = shared;
         // Texture rows run bottom-up; bitmaps top-down.
         const int w = texture.width(), h = texture.height();
         std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h);
@@ -56,6 +59,11 @@ const Bitmap* TextureCache::Get(const Texture& texture) {
         m.version = texture.version();
     }
     return m.bitmap.get();
+}
+
+void TextureCache::Trim() {
+    for (auto it = made.begin(); it != made.end();)
+        it = it->second.texture.expired() ? made.erase(it) : std::next(it);
 }
 
 void TextureCache::Clear() {

@@ -18,15 +18,18 @@ class Texture;
 // and draws as nothing.
 class TextureCache {
   public:
-    const Bitmap* Get(const Texture& texture);
+    const Bitmap* Get(const std::shared_ptr<Texture>& texture);
     const Bitmap* Get(std::string_view resourcePath);
     void Clear();
+    // Between frames: forgets the pictures of textures that are gone.
+    void Trim();
 
     // Decodes a picture file (straight alpha in the file, premultiplied in the bitmap).
     static std::shared_ptr<Bitmap> LoadFile(const std::string& file);
 
   private:
     struct Made {
+        std::weak_ptr<Texture> texture;  // an address can be reused once the texture is gone
         std::uint64_t version = 0;
         std::shared_ptr<Bitmap> bitmap;
     };

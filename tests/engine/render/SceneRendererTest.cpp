@@ -219,6 +219,42 @@ TEST_F(RenderTest, WorldPicturesAreSeenThroughAPerspectiveCamera) {
     ExpectColor(At(100 + 30, 0), Color::Black());
 }
 
+TEST_F(RenderTest, PicturesMadeAtRunTimeRedrawWhenTheyChangeOrAreReplaced) {
+    auto* image = Box("Pic", 0, 0, 100, 100)->AddComponent<Image>();
+    auto solid = [](Color c) {
+        auto t = std::make_shared<Texture>(1, 1);
+        t->SetPixel(0, 0, c);
+        return t;
+    };
+    auto first = solid(RED);
+    image->SetSprite({"", {1, 1}, first});
+    Draw();
+    ExpectColor(At(0, 0), RED);
+    first->SetPixel(0, 0, GREEN);
+    Draw();
+    ExpectColor(At(0, 0), GREEN);
+    // A new texture, perhaps at the old one's address once that is freed.
+    image->SetSprite({"", {1, 1}, nullptr});
+    first.reset();
+    image->SetSprite({"", {1, 1}, solid(BLUE)});
+    Draw();
+    ExpectColor(At(0, 0), BLUE);
+}
+
+TEST(GlyphCacheTest, SizesAboveTwentyFourComeInSmallSteps) {
+    EXPECT_EQ(GlyphCache::Bucket(12), 12);
+    EXPECT_EQ(GlyphCache::Bucket(1), GlyphCache::MIN_SIZE);
+    EXPECT_EQ(GlyphCache::Bucket(5000), GlyphCache::Bucket(GlyphCache::MAX_SIZE));
+    int last = 0, distinct = 0;
+    for (int px = 25; px <= 200; ++px) {
+        const int b = GlyphCache::Bucket(px);
+        EXPECT_LE(std::abs(b - px), px * 0.025 + 0.5) << px;
+        if (b != last) ++distinct;
+        last = b;
+    }
+    EXPECT_LT(distinct, 60);  // a growing label reuses a few dozen sizes, not 176
+}
+
 TEST_F(RenderTest, ImagesWithoutAPictureFileDrawNothingAndSayWhy) {
     Colored("Back", 0, 0, W, H, GREY);
     auto* image = Box("Missing", 0, 0, 100, 100)->AddComponent<Image>();

@@ -78,6 +78,8 @@ bool SdlBackend::Start() {
         Stop();
         return false;
     }
+    SDL_RendererInfo info;
+    vsync = SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     started = true;
     Platform::SetHeadless(false);
     Layout();
@@ -279,6 +281,14 @@ void SdlBackend::EndFrame(Scene&) {
                        static_cast<int>(letterbox.width), static_cast<int>(letterbox.height)};
     SDL_RenderCopy(sdlRenderer, texture, nullptr, &dst);
     SDL_RenderPresent(sdlRenderer);
+    // Without vertical sync, at most 60 frames a second, so a window in the corner does not
+    // take a whole core.
+    if (!vsync) {
+        const Uint64 now = SDL_GetPerformanceCounter(), freq = SDL_GetPerformanceFrequency();
+        const double elapsed = lastPresent ? static_cast<double>(now - lastPresent) / freq : 1;
+        if (elapsed < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - elapsed) * 1000));
+        lastPresent = SDL_GetPerformanceCounter();
+    }
 }
 
 namespace {

@@ -54,6 +54,8 @@ class SdlBackend final : public Backend {
     std::map<long long, int> fingers;  // SDL finger id -> pointer id
     bool paused = false;
     bool started = false;
+    bool vsync = false;
+    unsigned long long lastPresent = 0;
 };
 
 }  // namespace engine
