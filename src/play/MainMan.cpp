@@ -10,6 +10,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
@@ -347,6 +348,10 @@ void MainMan::NextQuestion() {
 
 void MainMan::Update() {
     if (!created || !Gs()) return;
+    if (engine::BackKey::WentDown()) {
+        OnBackPressed();
+        if (!gameObject()->activeInHierarchy()) return;
+    }
     DeveloperKeys();
     const float e = Now() - stepStartedTime;
     const float s = Now() - subStepStartedTime;

@@ -1,3 +1,4 @@
+#include "engine/core/Input.h"
 #include "engine/io/Prefs.h"
 #include "play/QuizScreenFixture.h"
 #include "support/TestLog.h"
@@ -80,7 +81,8 @@ TEST_F(Life, BackActionLeavesADemonstrationAndOtherwiseOnlySpeedsUpTheIntro) {
     EXPECT_FLOAT_EQ(mm->SubStepDuration(), 0.015f);
     EXPECT_TRUE(links->screens.empty());
     gs->isDemo = true;
-    mm->OnBackPressed();
+    engine::Input::Push(engine::InputEvent::Key("Escape", true));
+    Frame();
     EXPECT_EQ(links->screens.back(), ScreenMode::MENU);
     EXPECT_EQ(gs->qzNum, 0);  // the play stays to be continued
 }
