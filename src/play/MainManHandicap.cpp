@@ -91,9 +91,11 @@ void MainMan::SetUpCountdownTricks() {
             for (GameObject* child : Children(group)) {
                 GameObject* bomb = CreateDummyButton(child, p, false, true);
                 if (!bomb) continue;
-                if (auto* l = bomb->GetComponentInChildren<engine::Label>(true))
+                if (auto* l = bomb->GetComponentInChildren<engine::Label>(true)) {
                     SceneExtension::SetTextWithRuby(l, TextManager::Get(TextKey::destruct),
                                                     links->RubySize());
+                    SceneExtension::SetPreferredWidth(l, 1);  // the word is wider than a choice
+                }
                 engine::Transform* t = bomb->transform();
                 Own(Tweens::LocalMoveX(t, t->localPosition().x, 1).From(400 * Side(p), true));
                 if (auto* img = bomb->GetComponentInChildren<engine::Image>(true))

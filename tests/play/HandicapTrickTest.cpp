@@ -1,6 +1,8 @@
 #include <set>
 
 #include "arithmetic/Formula.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/text/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,6 +19,7 @@ class HandicapTest : public QuizScreenTest {
     void SetUp() override {
         QuizScreenTest::SetUp();
         engine::Resources::SetAssetsDir(KQ_ASSETS_DIR);
+        TextManager::Init(LANGUAGE::JAPANESE);
     }
 
     // A one-question quiz of the given kind and trick, started with slot 1 at level `level`
@@ -370,6 +373,57 @@ TEST_F(HandicapTest, ArithmeticNumberDisguiseKeepsTheValue) {
     EXPECT_LE(d, 4 + 2 + 1e-4f);
     EXPECT_FALSE(mm->HandiEntryDelay(0, d));
     PlayContext::Set(AppType::Kanji, gs.get());
+}
+
+// Pictures of each trick at work, written to out/handicap/ under the test's working folder.
+TEST_F(HandicapTest, PicturesOfEachTrick) {
+    auto shot = [](const std::string& name) {
+        const auto dir = std::filesystem::current_path() / "out" / "handicap";
+        std::filesystem::create_directories(dir);
+        EXPECT_EQ(engine::SceneRenderer::CaptureScreen(dir / name), "");
+    };
+    struct Case {
+        HandiTrick trick;
+        QzBtn btn;
+        QzAnsMode mode;
+        STEP at;
+        float after;
+        const char* file;
+    };
+    const Case cases[] = {
+        {HandiTrick::IntervalJump, QzBtn::Btn1, QzAnsMode::EnterAnswering, STEP::MAIN, 0.4f,
+         "interval_jump.png"},
+        {HandiTrick::CopyButtons, QzBtn::Btn1, QzAnsMode::EnterAnswering, STEP::MAIN, 1.5f,
+         "copy_buttons.png"},
+        {HandiTrick::BombButton, QzBtn::Btn4, QzAnsMode::Instant, STEP::MAIN, 0.5f, "bomb_button.png"},
+        {HandiTrick::Obfuscate, QzBtn::Btn4, QzAnsMode::Instant, STEP::MAIN, 1, "obfuscate.png"},
+        {HandiTrick::Random, QzBtn::Btn4, QzAnsMode::Instant, STEP::MAIN, 3, "random.png"},
+        {HandiTrick::SwapAndObfuscate, QzBtn::Btn4, QzAnsMode::Instant, STEP::MAIN, 1, "swap.png"},
+        {HandiTrick::SheepBtn, QzBtn::Btn4, QzAnsMode::Timer, STEP::START_QZ_2, 1.5f, "sheep.png"},
+    };
+    // The game's dark backdrop behind the screen.
+    engine::GameObject* back = scene->CreateObject("Backdrop", scene->Find("Panel"));
+    back->SetAsFirstSibling();
+    engine::RectTransform* rt = back->EnsureRectTransform();
+    rt->SetSizeDelta({1920, 1080});
+    back->AddComponent<engine::Image>()->SetColor(engine::Color(0.12f, 0.16f, 0.3f));
+    for (const Case& c : cases) {
+        Start(c.trick, c.btn, 1, c.mode);
+        ASSERT_TRUE(RunUntil(c.at));
+        Run(c.after);
+        if (c.trick == HandiTrick::SwapAndObfuscate) {
+            mm->TrickSwapBtn(1, 1);
+            Run(0.2f);
+        }
+        shot(c.file);
+        if (c.trick == HandiTrick::BombButton) {
+            Dummies(1)->GetChild(1)->GetComponent<ExButton>()->onDown.Invoke();
+            Run(0.25f);
+            shot("bomb_touched.png");
+        }
+        mainRoot->SetActive(false);
+        Frame();
+    }
 }
 
 }  // namespace
