@@ -194,16 +194,18 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
                 const std::uint32_t* r0 = texels + static_cast<size_t>(std::clamp(iy, 0, maxY)) * level.width;
                 const std::uint32_t* r1 =
                     texels + static_cast<size_t>(std::clamp(iy + 1, 0, maxY)) * level.width;
+                const std::uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
+                if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;  // nothing there to draw
                 // Across: each row's two texels weighted and summed, then the two rows.
                 const __m128i wx = _mm_setr_epi16(256 - fx, 256 - fx, 256 - fx, 256 - fx, fx, fx, fx, fx);
                 const __m128i a0 = _mm_mullo_epi16(
-                    _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[x0])),
-                                                         _mm_cvtsi32_si128(static_cast<int>(r0[x1]))),
+                    _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p00)),
+                                                         _mm_cvtsi32_si128(static_cast<int>(p10))),
                                       zero),
                     wx);
                 const __m128i a1 = _mm_mullo_epi16(
-                    _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[x0])),
-                                                         _mm_cvtsi32_si128(static_cast<int>(r1[x1]))),
+                    _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p01)),
+                                                         _mm_cvtsi32_si128(static_cast<int>(p11))),
                                       zero),
                     wx);
                 const __m128i top = _mm_srli_epi16(_mm_add_epi16(a0, _mm_srli_si128(a0, 8)), 8);
