@@ -12,6 +12,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Splash.h"
 #include "support/TestLog.h"
 
 using namespace engine;
@@ -37,6 +38,7 @@ class SdlBackendTest : public testing::Test {
         scene.MakeCurrent();
         probe = scene.CreateObject("Probe")->AddComponent<PauseProbe>();
         ASSERT_TRUE(backend.Start());
+        Splash::Skip();
     }
     void TearDown() override {
         backend.Stop();
@@ -86,6 +88,15 @@ TEST_F(SdlBackendTest, MouseComesAsThePrimaryPointerWithTheOriginAtTheLowerLeft)
     backend.PumpEvents(scene);
     Input::Dispatch();
     EXPECT_TRUE(Input::GetPointer(0));
+}
+
+TEST_F(SdlBackendTest, APressDuringTheSplashOnlyEndsIt) {
+    Splash::Begin();
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 20));
+    backend.PumpEvents(scene);
+    Input::Dispatch();
+    EXPECT_TRUE(Splash::isFinished());
+    EXPECT_FALSE(Input::GetPointer(0));
 }
 
 TEST_F(SdlBackendTest, FingersArePointersOfTheirOwnAndEscapeIsAKey) {

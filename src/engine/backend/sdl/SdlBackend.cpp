@@ -213,7 +213,11 @@ void SdlBackend::Handle(const SDL_Event& e, Scene& scene, bool& running) {
                 if (down && !e.key.repeat) ToggleFullscreen();
                 break;
             }
-            if (!Splash::isFinished() && down) Splash::Skip();
+            // A press during the splash only ends it: it reaches nothing below.
+            if (!Splash::isFinished() && down) {
+                Splash::Skip();
+                break;
+            }
             if (e.key.repeat && key != SDLK_BACKSPACE && key != SDLK_LEFT && key != SDLK_RIGHT) break;
             const char* name = SDL_GetKeyName(key);
             if (name && *name) Input::Push(InputEvent::Key(name, down));
@@ -226,7 +230,10 @@ void SdlBackend::Handle(const SDL_Event& e, Scene& scene, bool& running) {
         case SDL_MOUSEBUTTONUP:
             // Touches come as fingers; the mouse copies SDL makes of them are dropped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (!Splash::isFinished()) Splash::Skip();
+            if (!Splash::isFinished() && e.type == SDL_MOUSEBUTTONDOWN) {
+                Splash::Skip();
+                break;
+            }
             Input::Push(
                 InputEvent::Pointer(0, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
                                     ToScreen(float(e.button.x), float(e.button.y))));
@@ -244,7 +251,10 @@ void SdlBackend::Handle(const SDL_Event& e, Scene& scene, bool& running) {
             const Vector2 at = ToScreen(e.tfinger.x * ww, e.tfinger.y * wh);
             const long long id = static_cast<long long>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
-                if (!Splash::isFinished()) Splash::Skip();
+                if (!Splash::isFinished()) {
+                    Splash::Skip();
+                    break;
+                }
                 int pointer = 0;
                 while (std::any_of(fingers.begin(), fingers.end(),
                                    [&](const auto& f) { return f.second == pointer; }))
