@@ -109,7 +109,7 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
         if (!camera.isActiveAndEnabled()) return;
         std::vector<Item> items;
         for (const std::string& name : camera.films)
-            if (GameObject* o = scene.Find(name)) Collect(*o, {}, items);
+            if (GameObject* o = scene.Find(name); o && o->activeInHierarchy()) Collect(*o, {}, items);
         if (camera.clear && camera.backgroundColor.a < 1) {
             // A see-through background: the camera draws and runs its effects on a layer of
             // its own, which then goes over the picture.

@@ -187,6 +187,12 @@ TEST_F(RenderTest, DisabledCameraHidesWhatItFilmsAndRunsNoEffect) {
     // The effect runs over everything below it: the mosaic's cells show the red box's
     // colour or the grey, never a mix.
     ExpectColor(At(0, 0), RED);
+    // What a camera films is drawn only while it is shown in the tree.
+    GameObject* holder = scene.CreateObject("Holder");
+    world->transform()->SetParent(holder->transform());
+    holder->SetActive(false);
+    Draw();
+    ExpectColor(At(0, 0), GREY);
 }
 
 TEST_F(RenderTest, WorldPicturesAreSeenThroughAPerspectiveCamera) {

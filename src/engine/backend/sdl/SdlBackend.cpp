@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixerAudio.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -87,7 +88,11 @@ bool SdlBackend::Start() {
     SceneRenderer::overlay = [](RenderTexture& t) { Splash::Draw(t); };
     Splash::Begin();
 
-    if (auto mixer = MixerAudio::Open()) AudioDevice::SetCurrent(std::move(mixer));
+    // Silent without a device: Open has said why, once.
+    if (auto mixer = MixerAudio::Open())
+        AudioDevice::SetCurrent(std::move(mixer));
+    else
+        AudioDevice::SetCurrent(std::make_unique<SilentAudio>());
 
     Platform::SetServices({
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
