@@ -243,6 +243,8 @@ void MainMan::OnDiagBtnPressed(const std::string& /*diagId*/, int btnId) {
 }
 
 void MainMan::OnBtnPressed(const std::string& btnName) {
+    // The developer buttons live on the debug root, which shows over every screen.
+    if (!links || !gameObject()->activeInHierarchy()) return;
     if (btnName == "SkipQuiz") {
         NextQz();
     } else if (btnName == "RestartQuiz") {

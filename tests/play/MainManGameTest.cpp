@@ -64,4 +64,21 @@ TEST_F(QuizInTheGame, PlaysAChoiceQuizFromItsTitleCardToTheResult) {
     EXPECT_TRUE(Go("ResultRoot")->activeSelf());
 }
 
+// The debug root shows over every screen, so its buttons can be pressed while the quiz screen
+// has never been shown: they must then do nothing.
+TEST_F(QuizInTheGame, DeveloperButtonsDoNothingAwayFromTheQuizScreen) {
+    Load();
+    Frames(2);
+    Go("DebugRoot")->SetActive(true);
+    Frames(1);
+    for (const char* name : {"SkipQuiz", "RestartQuiz", "Speed"}) {
+        std::string why;
+        EXPECT_TRUE(engine::PointerInput::Press(name, &why)) << name << ": " << why;
+        Frames(1);
+    }
+    EXPECT_TRUE(Go("TopRoot")->activeSelf());
+    EXPECT_FALSE(Go("QzTitleRoot")->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 }  // namespace
