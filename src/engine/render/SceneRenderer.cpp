@@ -355,6 +355,12 @@ void SceneRenderer::AddText(Text& text, float alpha) {
         const GlyphCache::Glyph& g = glyphCache.Get(*tc.face, tc.codepoint, px, 0);
         if (g.bitmap.empty()) continue;
         Quad q = LocalQuad(a, tc.bottomLeft.x, tc.bottomLeft.y, tc.topRight.x, tc.topRight.y);
+        // The corners enclose the ink, and glyph bitmaps run top-down.
+        const float bw = static_cast<float>(g.bitmap.width()), bh = static_cast<float>(g.bitmap.height());
+        q.u0 = g.inkLeft / bw;
+        q.u1 = (g.inkLeft + g.inkWidth) / bw;
+        q.v0 = (g.inkTop + g.inkHeight) / bh;
+        q.v1 = g.inkTop / bh;
         q.bitmap = &g.bitmap;
         q.c00 = tc.vertexColors[0] * tint;
         q.c01 = tc.vertexColors[1] * tint;

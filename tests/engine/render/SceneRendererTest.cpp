@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
 #include "support/TestLog.h"
 
@@ -142,6 +143,22 @@ TEST_F(RenderTest, OutlinesSurroundTheGlyphsEvenly) {
     ExpectColor(At(bar.topRight.x + 6, midY), Color::Black(), 0.05f);
     ExpectColor(At(bar.bottomLeft.x - 6, midY), Color::Black(), 0.05f);
     ExpectColor(At(midX, bar.topRight.y + 20), GREY);
+}
+
+TEST_F(RenderTest, PlainTextStandsUpright) {
+    Colored("Back", 0, 0, W, H, GREY);
+    auto* text = Box("Plain", 0, 0, 400, 300)->AddComponent<Text>();
+    text->SetFontSize(200);
+    text->SetAlignment(TextAlignment::Center);
+    text->SetColor(Color::White());
+    text->SetText("T");
+    Draw();
+    const TextCharacter& t = text->textInfo().characters.at(0);
+    const float w = t.topRight.x - t.bottomLeft.x, h = t.topRight.y - t.bottomLeft.y;
+    const float side = t.bottomLeft.x + w * 0.12f;
+    // The bar is at the top of the ink box; below it, beside the stem, the grey shows.
+    ExpectColor(At(side, t.topRight.y - h * 0.05f), Color::White(), 0.1f);
+    ExpectColor(At(side, t.bottomLeft.y + h * 0.2f), GREY, 0.1f);
 }
 
 TEST_F(RenderTest, CanvasGroupAlphaAndTintMultiply) {
