@@ -222,15 +222,24 @@ TEST_F(SceneFiles, LoadsAFileAndResourcesLoadersPlugIn) {
     EXPECT_FALSE(roots.empty());
     EXPECT_NE(scene.Find("Root"), nullptr);
 
+    Resources::SetAssetsDir(KQ_TEST_DATA_DIR);
+    const auto balloon = Resources::Load<Prefab>("Prefabs/Balloon");
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->Instantiate(scene)->GetChild(0)->name(), "String");
+
     struct Picture {
         std::string file;
     };
-    Resources::SetAssetsDir(KQ_TEST_DATA_DIR);
     Resources::SetLoader<Picture>({".png", ".yaml"}, [](const std::filesystem::path& f) {
         return std::make_shared<Picture>(Picture{f.filename().string()});
     });
-    const auto picture = Resources::Load<Picture>("../scenes/small");
-    EXPECT_EQ(picture, nullptr);  // paths never leave the Resources folder
-    TestLog::Clear();
+    const auto picture = Resources::Load<Picture>("Prefabs/Balloon");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->file, "Balloon.yaml");
+    // Paths never leave the Resources folder.
+    EXPECT_EQ(Resources::Load<Picture>("../scenes/small"), nullptr);
+    struct Unknown {};
+    TestLog::Expect("no loader for");
+    EXPECT_EQ(Resources::Load<Unknown>("Prefabs/Balloon"), nullptr);
     Resources::SetAssetsDir(KQ_ASSETS_DIR);
 }
