@@ -35,6 +35,7 @@ class Component : public Object {
   public:
     Component() = default;
     ~Component() override;
+    Component& operator=(const Component&) = delete;
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
@@ -61,6 +62,10 @@ class Component : public Object {
     T* GetComponent() const;
 
   protected:
+    // Copies (engine::Instantiate) take the enabled flag and the derived type's members; they
+    // are attached anew and get their own lifecycle.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -10,7 +10,6 @@ namespace engine {
 class Object {
   public:
     Object() = default;
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() {
         if (alive_) *alive_ = false;
@@ -21,6 +20,10 @@ class Object {
         if (!alive_) alive_ = std::make_shared<bool>(true);
         return alive_;
     }
+
+  protected:
+    // A copy is a new object with a liveness of its own (see engine::Instantiate).
+    Object(const Object&) {}
 
   private:
     mutable std::shared_ptr<bool> alive_;

@@ -50,7 +50,12 @@ const TypeInfo::Operation* TypeInfo::FindOperation(std::string_view op) const {
     return nullptr;
 }
 
-TypeInfo& TypeRegistry::Add(std::string name) {
+static std::map<std::type_index, const TypeInfo*>& ByType() {
+    static std::map<std::type_index, const TypeInfo*> byType;
+    return byType;
+}
+
+TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
     auto& types = Types();
     if (types.contains(name)) {
         Log::Error("TypeRegistry: the type \"" + name + "\" is registered twice; the first one holds");
@@ -62,6 +67,7 @@ TypeInfo& TypeRegistry::Add(std::string name) {
     info->name = name;
     TypeInfo& ref = *info;
     types.emplace(std::move(name), std::move(info));
+    ByType().emplace(type, &ref);
     return ref;
 }
 
@@ -69,6 +75,11 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     auto& types = Types();
     auto it = types.find(name);
     return it == types.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::FindFor(const Component& component) {
+    auto it = ByType().find(typeid(component));
+    return it == ByType().end() ? nullptr : it->second;
 }
 
 std::vector<std::string> TypeRegistry::Names() {

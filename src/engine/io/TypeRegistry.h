@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -75,6 +76,7 @@ struct TypeInfo {
     std::string name;
     std::function<std::unique_ptr<Component>()> make;   // empty for abstract types
     std::function<Component*(const GameObject&)> find;  // the object's first component of the type
+    std::function<std::unique_ptr<Component>(const Component&)> clone;  // empty when not copyable
     std::vector<Field> fields;
     std::vector<Operation> operations;
 
@@ -174,18 +176,24 @@ class TypeRegistry {
     template <class T>
     static TypeBuilder<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "only components are registered");
-        TypeInfo& info = Add(std::move(name));
+        TypeInfo& info = Add(std::move(name), typeid(T));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>)
+            info.clone = [](const Component& c) {
+                return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
+            };
         info.find = [](const GameObject& o) -> Component* { return o.GetComponent<T>(); };
         return TypeBuilder<T>(info);
     }
 
     static const TypeInfo* Find(std::string_view name);
+    // The registered type of a component (its exact type), or nullptr.
+    static const TypeInfo* FindFor(const Component& component);
     static std::vector<std::string> Names();
 
   private:
-    static TypeInfo& Add(std::string name);
+    static TypeInfo& Add(std::string name, std::type_index type);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Instantiate.h"
 #include "engine/io/Prefab.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TypeRegistry.h"
@@ -242,4 +243,48 @@ TEST_F(SceneFiles, LoadsAFileAndResourcesLoadersPlugIn) {
     TestLog::Expect("no loader for");
     EXPECT_EQ(Resources::Load<Unknown>("Prefabs/Balloon"), nullptr);
     Resources::SetAssetsDir(KQ_ASSETS_DIR);
+}
+
+TEST_F(SceneFiles, InstantiateCopiesALiveObjectWithItsComponents) {
+    SceneFile::Load(scene, R"(
+objects:
+  - name: Template
+    active: false
+    rect: {anchorMin: [0, 1], anchorMax: [0, 1], sizeDelta: [40, 30], anchoredPosition: [5, -5]}
+    components: [{type: Widget, label: tmpl, count: 2}]
+    children:
+      - {name: Face, scale: [2, 2, 1]}
+  - name: Holder
+)",
+                    "t.yaml");
+    GameObject* holder = scene.Find("Holder");
+    GameObject* original = scene.Find("Template");
+    calls.clear();
+    GameObject* copy = Instantiate(*original, holder);
+    EXPECT_TRUE(calls.empty());  // copied hidden, like the original
+    copy->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Widget.Awake tmpl"}));
+    EXPECT_EQ(copy->parent(), holder);
+    EXPECT_EQ(copy->name(), "Template");
+    EXPECT_EQ(copy->rectTransform()->sizeDelta(), (Vector2{40, 30}));
+    EXPECT_EQ(copy->rectTransform()->anchoredPosition(), (Vector2{5, -5}));
+    EXPECT_EQ(copy->GetChild(0)->transform()->localScale(), (Vector3{2, 2, 1}));
+    Widget* w = copy->GetComponent<Widget>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(w, original->GetComponent<Widget>());
+    EXPECT_EQ(w->count, 2);
+    EXPECT_EQ(w->gameObject(), copy);
+    // Copies are objects of their own: destroying the original leaves them.
+    Ref<Widget> handle = w;
+    Destroy(original);
+    scene.FlushDestroys();
+    EXPECT_TRUE(handle);
+
+    struct Plain : Component {};
+    holder->AddComponent<Plain>();
+    TestLog::Expect("not a registered copyable type");
+    GameObject* holderCopy = Instantiate(*holder);
+    EXPECT_EQ(holderCopy->parent(), nullptr);
+    EXPECT_EQ(holderCopy->GetComponent<Plain>(), nullptr);
+    EXPECT_EQ(holderCopy->childCount(), 1);
 }

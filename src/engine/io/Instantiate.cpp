@@ -1,0 +1,50 @@
+#include "engine/io/Instantiate.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/io/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+GameObject* CopyTree(Scene& scene, const GameObject& original, GameObject* parent) {
+    GameObject* copy = scene.CreateObject(original.name(), parent);
+    const Transform& from = *original.transform();
+    if (const RectTransform* rect = original.rectTransform()) {
+        RectTransform* to = copy->EnsureRectTransform();
+        to->SetAnchorMin(rect->anchorMin());
+        to->SetAnchorMax(rect->anchorMax());
+        to->SetPivot(rect->pivot());
+        to->SetSizeDelta(rect->sizeDelta());
+        to->SetAnchoredPosition(rect->anchoredPosition());
+    }
+    Transform& to = *copy->transform();
+    to.SetLocalRotation(from.localRotation());
+    to.SetLocalScale(from.localScale());
+    to.SetLocalPosition(from.localPosition());
+    copy->SetActive(original.activeSelf());
+    for (const auto& component : original.components()) {
+        const TypeInfo* type = TypeRegistry::FindFor(*component);
+        if (!type || !type->clone) {
+            Log::Error("Instantiate: a component of \"" + original.HierarchyPath() +
+                       "\" is not a registered copyable type; left out of the copy");
+            continue;
+        }
+        copy->AttachComponent(type->clone(*component));
+    }
+    for (int i = 0; i < original.childCount(); ++i)
+        CopyTree(scene, *original.GetChild(i), copy);
+    return copy;
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject& original, GameObject* parent) {
+    Scene& scene = *original.scene();
+    scene.BeginActivationBatch();
+    GameObject* copy = CopyTree(scene, original, parent);
+    scene.EndActivationBatch();
+    return copy;
+}
+
+}  // namespace engine
