@@ -76,7 +76,7 @@ struct TypeInfo {
     std::string name;
     std::function<std::unique_ptr<Component>()> make;   // empty for abstract types
     std::function<Component*(const GameObject&)> find;  // the object's first component of the type
-    std::function<std::unique_ptr<Component>(const Component&)> clone;  // empty when not copyable
+    std::function<std::unique_ptr<Component>(const Component&)> clone;  // set by Copyable()
     std::vector<Field> fields;
     std::vector<Operation> operations;
 
@@ -157,6 +157,15 @@ class TypeBuilder {
         return *this;
     }
 
+    // Lets engine::Instantiate copy the component with T's copy constructor. Opt-in, since a
+    // member such as std::vector<std::unique_ptr<X>> claims to be copyable and is not.
+    TypeBuilder& Copyable() {
+        info_->clone = [](const Component& c) {
+            return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
+        };
+        return *this;
+    }
+
   private:
     TypeInfo* info_;
 };
@@ -179,10 +188,7 @@ class TypeRegistry {
         TypeInfo& info = Add(std::move(name), typeid(T));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>)
-            info.clone = [](const Component& c) {
-                return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
-            };
+
         info.find = [](const GameObject& o) -> Component* { return o.GetComponent<T>(); };
         return TypeBuilder<T>(info);
     }

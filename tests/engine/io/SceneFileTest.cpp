@@ -61,7 +61,8 @@ const bool registered = [] {
         .Field("tint", &Widget::tint)
         .Field("steps", &Widget::steps)
         .Field("onClick", &Widget::onClick)
-        .Operation("Ping", &Widget::Ping);
+        .Operation("Ping", &Widget::Ping)
+        .Copyable();
     return true;
 }();
 
