@@ -5,7 +5,7 @@
 namespace engine {
 
 RowPool::RowPool(int count) {
-    if (count <= 0) count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    if (count <= 0) count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
     for (int i = 1; i < count; ++i)
         threads.emplace_back([this] { Worker(); });
 }
