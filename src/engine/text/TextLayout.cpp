@@ -48,7 +48,7 @@ struct Measure {
     const FontAsset::Glyph* glyph;
 };
 
-// One layout at a fixed size and squeeze. wrapWidth < 0: no wrapping.
+// One layout at a fixed size and squeeze.
 void Pass(const RichText& text, const TextSettings& s, const Rect& box, float size, float widthScale,
           bool wrap, TextInfo& out) {
     static const FontAsset::Glyph NO_GLYPH{};
@@ -216,6 +216,7 @@ void Pass(const RichText& text, const TextSettings& s, const Rect& box, float si
             tc.face = mi.glyph->face;
             tc.baseLine = line.baseline + rc.voffset;
             const float x = ox + penX[i];
+            tc.origin = {x, tc.baseLine};
             tc.isVisible = !truncated && gm.HasInk() && rc.codepoint >= 0x20 && !IsSpace(rc.codepoint);
             if (gm.HasInk() && rc.codepoint >= 0x20) {
                 tc.bottomLeft = {x + gm.minX * mi.em * widthScale, tc.baseLine + gm.minY * mi.em};

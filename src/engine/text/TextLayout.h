@@ -66,6 +66,7 @@ struct TextCharacter {
     int lineNumber = 0;
     float pointSize = 0;
     float baseLine = 0;              // y of the baseline, voffset included
+    Vector2 origin;                  // the pen on the baseline: where the glyph's own origin goes
     float widthScale = 1;            // 1 minus the auto-size width reduction
     const FontFace* face = nullptr;  // draws the glyph; none without fonts
 };

@@ -40,6 +40,7 @@ TEST_F(TextLayoutTest, CornersOfAKnownFaceAndSize) {
         EXPECT_FLOAT_EQ(c.topRight.x, 128 * i + g.maxX * em);
         EXPECT_FLOAT_EQ(c.topLeft.y, baseline + g.maxY * em);
         EXPECT_FLOAT_EQ(c.bottomRight.y, baseline + g.minY * em);
+        EXPECT_EQ(c.origin, Vector2(128 * i, baseline));
         EXPECT_EQ(c.topLeft.x, c.bottomLeft.x);
         EXPECT_EQ(c.topRight.x, c.bottomRight.x);
     }
