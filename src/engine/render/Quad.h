@@ -23,6 +23,10 @@ struct Quad {
     bool radial = false;
     float radialStart = 0, radialAmount = 1;
     bool radialClockwise = true;
+    // A second picture that multiplies the first (a label material's face or outline texture),
+    // sampled at mu0 + s * mdu, mv0 + t * mdv, repeating.
+    const Bitmap* mask = nullptr;
+    float mu0 = 0, mv0 = 0, mdu = 1, mdv = 1;
 };
 
 }  // namespace engine

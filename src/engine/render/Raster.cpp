@@ -157,7 +157,7 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
         float s = sRow + a * (xs + 0.5f - q.origin.x);
         float t = tRow + c * (xs + 0.5f - q.origin.x);
 
-        if (plain && !q.gradient && !q.radial) {
+        if (plain && !q.gradient && !q.radial && !q.mask) {
             const unsigned r = std::min(255u, (255 * flat[0]) >> 8), g = std::min(255u, (255 * flat[1]) >> 8);
             const unsigned bl = std::min(255u, (255 * flat[2]) >> 8),
                            al = std::min(255u, (255 * flat[3]) >> 8);
@@ -172,7 +172,7 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
                 row[x] = Pack(src + (((Expand(row[x]) * keep) >> 8) & LANES));
             continue;
         }
-        if (!plain && !q.gradient && !q.radial) {
+        if (!plain && !q.gradient && !q.radial && !q.mask) {
             // Texels in 16.16 fixed point, pixel centres at +0.5.
             const float fx0 = bu + du * s - 0.5f, fy0 = bv + dv * t - 0.5f;
             const auto fix = [](float v) { return static_cast<std::int64_t>(std::floor(v * 65536.0f)); };
@@ -268,6 +268,16 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
                 Factors(Mix(q, cs, ct), f);
             else
                 f[0] = flat[0], f[1] = flat[1], f[2] = flat[2], f[3] = flat[3];
+            if (q.mask) {
+                const Bitmap::Level& ml = q.mask->level(0);
+                auto wrap = [](float v) { return v - std::floor(v); };
+                const int mx = std::min(ml.width - 1, static_cast<int>(wrap(q.mu0 + q.mdu * cs) * ml.width));
+                const int my =
+                    std::min(ml.height - 1, static_cast<int>(wrap(q.mv0 + q.mdv * ct) * ml.height));
+                const unsigned m = ml.pixels[static_cast<size_t>(my) * ml.width + mx] >> 24;
+                for (unsigned& v : tex)
+                    v = (v * m + 127) / 255;
+            }
             const unsigned al = (tex[3] * f[3]) >> 8;
             if (al == 0) continue;
             row[x] = Blend(row[x], std::min(255u, (tex[0] * f[0]) >> 8), std::min(255u, (tex[1] * f[1]) >> 8),

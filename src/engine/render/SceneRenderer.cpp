@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/ImageEffect.h"
@@ -292,6 +293,32 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
     const Color face = Times(label.faceColor(), label.tint(), alpha);
     const float outlineWidth = label.outlineWidth();
     const Color outlineColor = label.outlineColor();
+    // A material's face and outline textures lay over the glyphs, each character's box
+    // spanning the texture once (times its scale), scrolled by the "_…UVSpeedX/Y" parameters
+    // per second of game time.
+    struct Overlay {
+        const Bitmap* bitmap = nullptr;
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+    };
+    auto overlayOf = [&](const char* texture, const char* speedX, const char* speedY) {
+        Overlay o;
+        const std::shared_ptr<Material>& m = label.material();
+        if (!m) return o;
+        const auto tex = m->GetTexture(texture);
+        if (!tex) return o;
+        o.bitmap = textureCache.Get(tex);
+        if (o.bitmap && o.bitmap->empty()) o.bitmap = nullptr;
+        const Vector2 scale = m->GetTextureScale(texture), offset = m->GetTextureOffset(texture);
+        const float time = Time::time();
+        o.u0 = offset.x + m->GetFloat(speedX) * time;
+        o.du = scale.x;
+        // Bitmaps run top-down; t runs up.
+        o.v0 = 1 - (offset.y + m->GetFloat(speedY) * time);
+        o.dv = -scale.y;
+        return o;
+    };
+    const Overlay faceOverlay = overlayOf("_FaceTex", "_FaceUVSpeedX", "_FaceUVSpeedY");
+    const Overlay outlineOverlay = overlayOf("_OutlineTex", "_OutlineUVSpeedX", "_OutlineUVSpeedY");
     auto glyphQuad = [&](const TextCharacter& tc, const GlyphCache::Glyph& g, bool outline, Color tintColor) {
         const float bw = static_cast<float>(g.bitmap.width()), bh = static_cast<float>(g.bitmap.height());
         float x0 = tc.bottomLeft.x, y0 = tc.bottomLeft.y, x1 = tc.topRight.x, y1 = tc.topRight.y;
@@ -325,6 +352,14 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
                 Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * va * face.a);
         }
         q.gradient = !(q.c00 == q.c10 && q.c00 == q.c01 && q.c00 == q.c11);
+        const Overlay& o = outline ? outlineOverlay : faceOverlay;
+        if (o.bitmap) {
+            q.mask = o.bitmap;
+            q.mu0 = o.u0;
+            q.mv0 = o.v0;
+            q.mdu = o.du;
+            q.mdv = o.dv;
+        }
         quads.push_back(q);
     };
     // Outlines of the whole label first, so that no outline covers a neighbour's face.

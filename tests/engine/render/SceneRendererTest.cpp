@@ -161,6 +161,31 @@ TEST_F(RenderTest, PlainTextStandsUpright) {
     ExpectColor(At(side, t.bottomLeft.y + h * 0.2f), GREY, 0.1f);
 }
 
+TEST_F(RenderTest, AMaterialsFaceTextureLaysOverEachCharacter) {
+    Colored("Back", 0, 0, W, H, GREY);
+    auto* label = Box("Block", 0, 0, 300, 200)->AddComponent<Label>();
+    label->SetFontSize(120);
+    label->SetAlignment(TextAlignment::Center);
+    label->SetText("■");
+    // Upper half seen, lower half not (texture rows run bottom-up).
+    auto band = std::make_shared<Texture>(1, 2);
+    band->SetPixel(0, 0, Color(1, 1, 1, 0));
+    band->SetPixel(0, 1, Color(1, 1, 1, 1));
+    auto material = std::make_shared<Material>("scan");
+    material->SetTexture("_FaceTex", band);
+    label->SetFontSharedMaterial(material);
+    Draw();
+    const TextCharacter& c = label->textInfo().characters.at(0);
+    const float x = (c.bottomLeft.x + c.topRight.x) / 2, h = c.topRight.y - c.bottomLeft.y;
+    ExpectColor(At(x, c.topRight.y - h * 0.25f), Color::White());
+    ExpectColor(At(x, c.bottomLeft.y + h * 0.25f), GREY);
+    // Half a turn of offset swaps the halves.
+    material->SetTextureOffset("_FaceTex", {0, 0.5f});
+    Draw();
+    ExpectColor(At(x, c.topRight.y - h * 0.25f), GREY);
+    ExpectColor(At(x, c.bottomLeft.y + h * 0.25f), Color::White());
+}
+
 TEST_F(RenderTest, CanvasGroupAlphaAndTintMultiply) {
     Colored("Back", 0, 0, W, H, Color::Black());
     GameObject* group = Box("Group", 0, 0, 200, 200);
