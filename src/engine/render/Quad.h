@@ -27,6 +27,8 @@ struct Quad {
     // sampled at mu0 + s * mdu, mv0 + t * mdv, repeating.
     const Bitmap* mask = nullptr;
     float mu0 = 0, mv0 = 0, mdu = 1, mdv = 1;
+    // Only the half with s + t < 1 (a picture seen in perspective is drawn as two such halves).
+    bool triangle = false;
 };
 
 }  // namespace engine

@@ -149,6 +149,7 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
         Span span{-1e30f, 1e30f};
         Narrow(span, sRow + a * (-q.origin.x), a);
         Narrow(span, tRow + c * (-q.origin.x), c);
+        if (q.triangle) Narrow(span, sRow + tRow + (a + c) * (-q.origin.x), a + c);
         if (!(span.hi > span.lo)) continue;
         const int xs = std::max(0, static_cast<int>(std::ceil(span.lo - 0.5f)));
         const int xe = std::min(width, static_cast<int>(std::ceil(span.hi - 0.5f)));

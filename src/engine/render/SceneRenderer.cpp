@@ -201,7 +201,7 @@ void SceneRenderer::Flush(RenderTexture& target) {
 
 // A quad over the local rectangle [x0, x1] x [y0, y1] of an affine map, in target pixels;
 // through the camera's projection for world content.
-Quad SceneRenderer::LocalQuad(const Affine& a, float x0, float y0, float x1, float y1) const {
+Quad SceneRenderer::LocalQuad(const Affine& a, float x0, float y0, float x1, float y1) {
     auto flip = [&](Vector3 p) {
         Vector2 at(p.x, p.y);
         float k = 1;
@@ -213,7 +213,42 @@ Quad SceneRenderer::LocalQuad(const Affine& a, float x0, float y0, float x1, flo
     q.origin = bl;
     q.edgeS = br - bl;
     q.edgeT = tl - bl;
+    // In perspective the fourth corner may leave the parallelogram: Push then draws two halves.
+    if (projecting) farCorner = flip(a.Apply(x1, y1));
+    splitNext = projecting != nullptr;
     return q;
+}
+
+void SceneRenderer::Push(const Quad& q) {
+    const bool split = splitNext;
+    splitNext = false;
+    const Vector2 opposite = q.origin + q.edgeS + q.edgeT;
+    if (!split || Length(farCorner - opposite) < 0.5f) {
+        quads.push_back(q);
+        return;
+    }
+    Quad lower = q;
+    lower.triangle = true;
+    quads.push_back(lower);
+    // The other half from the far corner: s runs towards the top-left corner, t towards the
+    // bottom-right one, so every parameter runs the other way.
+    Quad upper = q;
+    upper.triangle = true;
+    upper.origin = farCorner;
+    upper.edgeS = q.origin + q.edgeT - farCorner;
+    upper.edgeT = q.origin + q.edgeS - farCorner;
+    std::swap(upper.u0, upper.u1);
+    std::swap(upper.v0, upper.v1);
+    upper.c00 = q.c11;
+    upper.c10 = q.c01;
+    upper.c01 = q.c10;
+    upper.c11 = q.c00;
+    upper.mu0 = q.mu0 + q.mdu;
+    upper.mdu = -q.mdu;
+    upper.mv0 = q.mv0 + q.mdv;
+    upper.mdv = -q.mdv;
+    upper.radialStart = q.radialStart + PI;
+    quads.push_back(upper);
 }
 
 float SceneRenderer::PixelsPerUnit(const Affine& a) const {
@@ -281,7 +316,7 @@ void SceneRenderer::AddImage(Image& image, float alpha) {
                                      up > 0 ? bitmap->height() * (s1 - s0) / up : 1.0f);
         q.level = Raster::LevelFor(*bitmap, ratio);
     }
-    quads.push_back(q);
+    Push(q);
 }
 
 void SceneRenderer::AddLabel(Label& label, float alpha) {
@@ -360,7 +395,7 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
             q.mdu = o.du;
             q.mdv = o.dv;
         }
-        quads.push_back(q);
+        Push(q);
     };
     // Outlines of the whole label first, so that no outline covers a neighbour's face.
     for (int pass = outlineWidth > 0 ? 0 : 1; pass < 2; ++pass) {
@@ -402,7 +437,7 @@ void SceneRenderer::AddText(Text& text, float alpha) {
         q.c11 = tc.vertexColors[2] * tint;
         q.c10 = tc.vertexColors[3] * tint;
         q.gradient = !(q.c00 == q.c10 && q.c00 == q.c01 && q.c00 == q.c11);
-        quads.push_back(q);
+        Push(q);
     }
 }
 

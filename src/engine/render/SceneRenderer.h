@@ -68,8 +68,10 @@ class SceneRenderer : public Renderer {
     void AddText(Text& text, float alpha);
     void AddParticles(ParticleSystem& ps, const Camera* camera);
     struct Affine;
-    Quad LocalQuad(const Affine& a, float x0, float y0, float x1, float y1) const;
+    Quad LocalQuad(const Affine& a, float x0, float y0, float x1, float y1);
     float PixelsPerUnit(const Affine& a) const;
+    // Adds the quad LocalQuad made last (as two halves when perspective bent it).
+    void Push(const Quad& q);
     void Flush(RenderTexture& target);
     void RunEffects(Camera& camera, RenderTexture& target);
     static void Composite(const RenderTexture& top, RenderTexture& target);
@@ -81,6 +83,8 @@ class SceneRenderer : public Renderer {
     std::vector<Quad> quads;
     Vector2 screen;
     const Camera* projecting = nullptr;  // the camera of the world content being added
+    Vector2 farCorner;                   // LocalQuad's fourth corner, in perspective
+    bool splitNext = false;
 };
 
 }  // namespace engine

@@ -265,6 +265,22 @@ TEST_F(RenderTest, WorldPicturesAreSeenThroughAPerspectiveCamera) {
     ExpectColor(At(-200 + 55, 0), Color::Black());
     ExpectColor(At(100 + 20, 0), GREEN);  // centre 200 / 2 from the middle, 50 wide
     ExpectColor(At(100 + 30, 0), Color::Black());
+
+    // Turned about its vertical axis, its right edge comes nearer the camera and its left edge
+    // goes away: a trapezoid, not a parallelogram.
+    far->SetActive(false);
+    near->transform()->SetLocalPosition({0, 0, 0});
+    near->transform()->SetLocalEulerAngles({0, 60, 0});
+    Draw();
+    auto heightAt = [&](float x) {
+        int n = 0;
+        for (int y = -80; y <= 80; ++y)
+            n += At(x, static_cast<float>(y)).r > 0.5f;
+        return n;
+    };
+    EXPECT_GT(heightAt(20), heightAt(-20) + 6);
+    EXPECT_GT(heightAt(-20), 60);
+    Keep("perspective.png");
 }
 
 TEST_F(RenderTest, PicturesMadeAtRunTimeRedrawWhenTheyChangeOrAreReplaced) {
