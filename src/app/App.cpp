@@ -15,6 +15,8 @@
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/text/FontCoverage.h"
+#include "kanji/KanjiSub.h"
 
 using namespace engine;
 
@@ -34,6 +36,15 @@ void TakeShot(const std::filesystem::path& dir, int frame) {
     if (!why.empty()) Log::Warning(std::string("screenshot ") + name + ": " + why);
 }
 }  // namespace
+
+// Rare decoy characters and radical forms are not in every face: say once at start-up which
+// characters of the game's texts no font can draw.
+void App::CheckGameFonts() {
+    FontCoverage::CheckResources({"Text/lang", "Text/kanji", "Text/kanji2", "Text/busyu"});
+    for (const auto* table : {&KanjiSub::missChr123, &KanjiSub::missChr456, &KanjiSub::missChr7})
+        for (const std::string& chr : *table)
+            FontCoverage::CheckText(chr, "the decoy tables");
+}
 
 int App::Run(const CommandLine& options) {
     if (options.help) {
@@ -79,6 +90,7 @@ int App::Run(const CommandLine& options) {
             Log::Error("Nothing to run: the scene is missing or empty");
             return 1;
         }
+        if (options.scene.empty()) CheckGameFonts();
         for (int frame = 1;; ++frame) {
             if (!backend->PumpEvents(scene)) break;
             if (script) {

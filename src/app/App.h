@@ -7,4 +7,6 @@ struct CommandLine;
 class App {
   public:
     static int Run(const CommandLine& options);
+    // Logs each character of the game's texts that no font face has.
+    static void CheckGameFonts();
 };
