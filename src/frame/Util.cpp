@@ -302,6 +302,10 @@ int Util::SkipRubyCtrlChr(std::string_view text, int index) {
 }
 
 namespace {
+// Least ink box of a ruby base, in ems from the baseline: a full kanji of the UI faces.
+constexpr float RUBY_BASE_TOP = 0.8f;
+constexpr float RUBY_BASE_BOTTOM = -0.07f;
+
 // The reading label "_ruby<i>" of a label: found among the label's object and its descendants,
 // or made as its child with the label's text style.
 engine::Label* RubyLabel(engine::Label* label, int i) {
@@ -356,8 +360,13 @@ void Util::AddRuby(engine::Label* label, float scale) {
         const engine::TextCharacter& e = info.characters[g.num2 - 1];
         const float left = f.topLeft.x;
         const float right = e.topRight.x;
-        const float top = std::max(f.topLeft.y, e.topRight.y);
-        const float bottom = std::min(f.bottomLeft.y, e.bottomRight.y);
+        // Corners are ink boxes: a flat base (一, 二, ー) would pull its reading down onto
+        // itself and shrink it, so the box reaches at least a full kanji's height.
+        const float top = std::max({f.topLeft.y, e.topRight.y, f.baseLine + RUBY_BASE_TOP * f.pointSize,
+                                    e.baseLine + RUBY_BASE_TOP * e.pointSize});
+        const float bottom =
+            std::min({f.bottomLeft.y, e.bottomRight.y, f.baseLine + RUBY_BASE_BOTTOM * f.pointSize,
+                      e.baseLine + RUBY_BASE_BOTTOM * e.pointSize});
         const float t = 0.96f * top;
 
         engine::RectTransform* rt = ruby->gameObject()->EnsureRectTransform();
