@@ -304,7 +304,9 @@ int Util::SkipRubyCtrlChr(std::string_view text, int index) {
 namespace {
 // Least ink box of a ruby base, in ems from the baseline: a full kanji of the UI faces.
 constexpr float RUBY_BASE_TOP = 0.8f;
-constexpr float RUBY_BASE_BOTTOM = -0.07f;
+constexpr float RUBY_BASE_BOTTOM = -0.06f;
+// How far a reading's foot sits below its base's ink top, in base heights.
+constexpr float RUBY_TOP_DROP = 0.02f;
 
 // The reading label "_ruby<i>" of a label: found among the label's object and its descendants,
 // or made as its child with the label's text style.
@@ -367,7 +369,10 @@ void Util::AddRuby(engine::Label* label, float scale) {
         const float bottom =
             std::min({f.bottomLeft.y, e.bottomRight.y, f.baseLine + RUBY_BASE_BOTTOM * f.pointSize,
                       e.baseLine + RUBY_BASE_BOTTOM * e.pointSize});
-        const float t = 0.96f * top;
+        // Just below the base's ink top, by a share of the base's own height: a share of the
+        // y itself would drop readings into the first line of a tall label and lift them off
+        // its last one.
+        const float t = top - RUBY_TOP_DROP * (top - bottom);
 
         engine::RectTransform* rt = ruby->gameObject()->EnsureRectTransform();
         rt->SetAnchorMin({0.5f, 0});

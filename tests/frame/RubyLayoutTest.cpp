@@ -45,7 +45,7 @@ TEST_F(RubyLayout, ReadingsSitCentredOverTheirBase) {
     const engine::TextCharacter& sora = info.characters[5];
     engine::RectTransform* rt = Ruby(1)->rect();
     EXPECT_FLOAT_EQ(rt->localPosition().x, (sora.topLeft.x + sora.topRight.x) * 0.5f);
-    const float t = 0.96f * sora.topLeft.y;
+    const float t = sora.topLeft.y - 0.02f * (sora.topLeft.y - sora.bottomLeft.y);
     EXPECT_NEAR(rt->localPosition().y, 0.975f * t + 0.025f * sora.bottomLeft.y, 1e-3);
     EXPECT_NEAR(rt->sizeDelta().x, (sora.topRight.x - sora.topLeft.x) * 1.1f, 1e-3);
     EXPECT_NEAR(rt->sizeDelta().y, t - sora.bottomLeft.y, 1e-3);

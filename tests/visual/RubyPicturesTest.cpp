@@ -68,10 +68,61 @@ class RubyPictures : public testing::Test {
     engine::SceneRenderer renderer;
     std::vector<Label*> labels;
     std::map<Label*, std::vector<ruby_data>> groups;
+
+    struct Seen {
+        std::string reading;
+        PixelBox cell, base, ink;  // the base's layout box, its ink, and its reading's ink
+        int em = 0;
+    };
+    // Draws the scene with and without readings and measures every group of every label.
+    std::vector<Seen> DrawAndMeasure(const std::string& file) {
+        renderer.Render(scene);
+        engine::RenderTexture withReadings;
+        withReadings.CopyFrom(renderer.frame());
+        EXPECT_EQ(withReadings.SavePng(ShotDir("ruby") / file), "");
+        ShowReadings(false);
+        renderer.Render(scene);
+        const engine::RenderTexture& bodyOnly = renderer.frame();
+        ShowReadings(true);
+        std::vector<Seen> seen;
+        for (Label* label : labels)
+            for (const ruby_data& g : groups[label]) {
+                Seen s;
+                s.reading = label->text() + " / " + g.txt;
+                s.cell = BaseBox(label, g.num1, g.num2);
+                s.base = InkBox(bodyOnly, nullptr, s.cell);
+                s.em = static_cast<int>(label->textInfo().characters[size_t(g.num1)].pointSize);
+                // What the readings add over the base's columns, a little wider (a long reading
+                // may spill), up to an em above it.
+                const int margin = s.cell.Width() / 20 + 1;
+                s.ink = InkBox(
+                    withReadings, &bodyOnly,
+                    PixelBox{s.cell.left - margin, s.cell.top - s.em, s.cell.right + margin, s.cell.bottom});
+                seen.push_back(s);
+            }
+        return seen;
+    }
+    void Add(const std::string& text, float y, float fontSize, float scale, float height = 0) {
+        Label* label = AddLabel("label" + std::to_string(labels.size()), y, fontSize);
+        if (height > 0) label->rect()->SetSizeDelta({1200, height});
+        SceneExtension::SetTextWithRuby(label, text, scale);
+        groups[label] = Util::rubyDat;
+        labels.push_back(label);
+    }
+    // A reading is centred over its base's ink, sits above it without touching it, not far
+    // off, and large enough to read.
+    static void ExpectReadable(const Seen& s) {
+        SCOPED_TRACE(s.reading);
+        ASSERT_FALSE(s.base.Empty());
+        ASSERT_FALSE(s.ink.Empty());
+        EXPECT_NEAR(s.ink.CentreX(), s.base.CentreX(), 0.06f * s.cell.Width() + 2);
+        EXPECT_LE(s.ink.bottom, s.base.top + 2) << "the reading runs into its kanji";
+        EXPECT_GE(s.ink.top, s.cell.top - s.em / 2 - 2) << "the reading floats too high";
+        EXPECT_LT(s.ink.Height(), s.em);
+        EXPECT_GE(s.ink.Height(), 4) << "the reading is too small to read";
+    }
 };
 
-// Each reading's ink is centred over its base's ink, sits above it without touching the line
-// above, and is smaller than the base.
 TEST_F(RubyPictures, ReadingsAreCentredOverTheirKanji) {
     struct Case {
         const char* text;
@@ -81,45 +132,29 @@ TEST_F(RubyPictures, ReadingsAreCentredOverTheirKanji) {
         {"[漢字:かんじ]を[書:か]く", 64, 1},
         {"今日は[晴:は]れ[空:そら]。[承:うけたまわ]る", 56, 1},
         {"<color=#ffffff>[問題:もんだい]</color>に[答:こた]えよう", 48, 0.8f},
-        {"[一:いち][年生:ねんせい]の[漢字:かんじ]", 40, 1},
+        {"[一:いち][年生:ねんせい]の[漢字:かんじ]", 40, 1},  // a flat kanji
         {"[大:おお]きな<size=72>[字:じ]</size>で[読:よ]む", 40, 0.6f},
     };
     float y = 260;
     for (const Case& c : cases) {
-        Label* label = AddLabel("label" + std::to_string(labels.size()), y, c.fontSize);
-        SceneExtension::SetTextWithRuby(label, c.text, c.scale);
-        groups[label] = Util::rubyDat;
-        labels.push_back(label);
+        Add(c.text, y, c.fontSize, c.scale);
         y -= 130;
     }
-    renderer.Render(scene);
-    engine::RenderTexture withReadings;
-    withReadings.CopyFrom(renderer.frame());
-    EXPECT_EQ(withReadings.SavePng(ShotDir("ruby") / "ruby_labels.png"), "");
-    ShowReadings(false);
-    renderer.Render(scene);
-    const engine::RenderTexture& bodyOnly = renderer.frame();
-    ShowReadings(true);
+    for (const Seen& s : DrawAndMeasure("ruby_labels.png"))
+        ExpectReadable(s);
+}
 
-    for (Label* label : labels) {
-        for (const ruby_data& g : groups[label]) {
-            SCOPED_TRACE(label->text() + " / " + g.txt);
-            const PixelBox cell = BaseBox(label, g.num1, g.num2);
-            const PixelBox base = InkBox(bodyOnly, nullptr, cell);
-            // The reading's ink: what the readings add over the base's columns, a little wider
-            // (a long reading may spill), up to a base's height above it.
-            const int margin = cell.Width() / 20 + 1;
-            const int em = static_cast<int>(label->textInfo().characters[size_t(g.num1)].pointSize);
-            const PixelBox search{cell.left - margin, cell.top - em, cell.right + margin, cell.bottom};
-            const PixelBox reading = InkBox(withReadings, &bodyOnly, search);
-            ASSERT_FALSE(base.Empty());
-            ASSERT_FALSE(reading.Empty());
-            EXPECT_NEAR(reading.CentreX(), base.CentreX(), 0.06f * cell.Width() + 2);
-            EXPECT_LE(reading.bottom, base.top + 2) << "the reading runs into its kanji";
-            EXPECT_GE(reading.top, cell.top - em / 2 - 2) << "the reading floats too high";
-            EXPECT_LT(reading.Height(), em);
-            EXPECT_GE(reading.Height(), 4) << "the reading is too small to read";
-        }
+// In a tall label of several lines each line's readings sit as close to their kanji as on
+// every other line.
+TEST_F(RubyPictures, ReadingsSitAlikeOnEveryLine) {
+    Add("[漢字:かんじ]を [当:あ]てよう！\n[正解:せいかい]すると "
+        "[入:はい]るよ。\n[全:ぜん]4[問:もん]\n[得点:とくてん] 2ばい！",
+        0, 54, 1, 600);
+    const std::vector<Seen> seen = DrawAndMeasure("ruby_lines.png");
+    ASSERT_EQ(seen.size(), 7u);
+    for (const Seen& s : seen) {
+        ExpectReadable(s);
+        EXPECT_NEAR(s.base.top - s.ink.bottom, seen[0].base.top - seen[0].ink.bottom, 4) << s.reading;
     }
 }
 
