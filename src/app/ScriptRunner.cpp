@@ -36,7 +36,10 @@ GameObject* Resolve(Scene& scene, const std::string& path, std::string& why) {
     }
     for (GameObject* o : found)
         if (o->activeInHierarchy()) return o;
-    why = "\"" + found.front()->HierarchyPath() + "\" is hidden";
+    // Appended piecewise: GCC 12 warns falsely (-Wrestrict) on a literal + string here.
+    why = '"';
+    why += found.front()->HierarchyPath();
+    why += "\" is hidden";
     return nullptr;
 }
 }  // namespace

@@ -9,6 +9,14 @@
 namespace engine {
 
 namespace {
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + string.
+std::string Quoted(const std::string& s) {
+    std::string q = "\"";
+    q += s;
+    q += '"';
+    return q;
+}
+
 std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>& Types() {
     static std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types;
     return types;
@@ -22,7 +30,7 @@ bool DecodeFloats(const FieldNode& node, float* out, size_t count, std::string& 
     for (size_t i = 0; i < count; ++i) {
         const auto v = node[i].AsFloat();
         if (!v) {
-            error = "\"" + node[i].Scalar() + "\" is not a number";
+            error = Quoted(node[i].Scalar()) + " is not a number";
             return false;
         }
         out[i] = *v;
@@ -98,7 +106,7 @@ void ReportBadItem(const FieldNode& item, const std::string& error) {
 bool DecodeField(const FieldNode& node, bool& out, std::string& error) {
     const auto v = node.AsBool();
     if (!v) {
-        error = "\"" + node.Scalar() + "\" is not true or false";
+        error = Quoted(node.Scalar()) + " is not true or false";
         return false;
     }
     out = *v;
@@ -108,7 +116,7 @@ bool DecodeField(const FieldNode& node, bool& out, std::string& error) {
 bool DecodeField(const FieldNode& node, int& out, std::string& error) {
     const auto v = node.AsInt();
     if (!v) {
-        error = "\"" + node.Scalar() + "\" is not a whole number";
+        error = Quoted(node.Scalar()) + " is not a whole number";
         return false;
     }
     out = *v;
@@ -118,7 +126,7 @@ bool DecodeField(const FieldNode& node, int& out, std::string& error) {
 bool DecodeField(const FieldNode& node, std::int64_t& out, std::string& error) {
     const auto v = node.AsInt64();
     if (!v) {
-        error = "\"" + node.Scalar() + "\" is not a whole number";
+        error = Quoted(node.Scalar()) + " is not a whole number";
         return false;
     }
     out = *v;
@@ -128,7 +136,7 @@ bool DecodeField(const FieldNode& node, std::int64_t& out, std::string& error) {
 bool DecodeField(const FieldNode& node, float& out, std::string& error) {
     const auto v = node.AsFloat();
     if (!v) {
-        error = "\"" + node.Scalar() + "\" is not a number";
+        error = Quoted(node.Scalar()) + " is not a number";
         return false;
     }
     out = *v;
