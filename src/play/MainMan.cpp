@@ -33,22 +33,6 @@ using engine::GameObject;
 using engine::Tweens;
 using engine::Vector3;
 
-namespace {
-
-template <class T>
-T& Own(T&& t) {
-    return t.SetId(MainMan::TWEEN_ID);
-}
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-}  // namespace
-
 MainMan::MainMan() = default;
 MainMan::~MainMan() = default;
 

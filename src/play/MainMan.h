@@ -37,6 +37,18 @@ class MainMan : public engine::Component {
     static constexpr float ANSBTN_WIDE = 240;
     static constexpr float ANSBTN_NORMAL = 160;
     static constexpr const char* TWEEN_ID = "MainMan";
+    // Marks a tween as the screen's own.
+    template <class T>
+    static T& Own(T&& t) {
+        return t.SetId(TWEEN_ID);
+    }
+    // Shows or hides an object, or a component's object; none is passed over.
+    static void Show(engine::Component* c, bool on) {
+        if (c) c->gameObject()->SetActive(on);
+    }
+    static void Show(engine::GameObject* o, bool on) {
+        if (o) o->SetActive(on);
+    }
 
     MainMan();
     ~MainMan() override;

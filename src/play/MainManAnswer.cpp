@@ -30,16 +30,6 @@ using engine::Vector3;
 
 namespace {
 
-template <class T>
-T& Own(T&& t) {
-    return t.SetId(MainMan::TWEEN_ID);
-}
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 // Shown for `duration` seconds when that is above 0, else until something hides it.
 void ShowFor(GameObject* o, float duration) {
     if (!o) return;

@@ -28,17 +28,6 @@ using engine::Vector3;
 
 namespace {
 
-template <class T>
-T& Own(T&& t) {
-    return t.SetId(MainMan::TWEEN_ID);
-}
-void Show(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void SetWidth(GameObject* group, float width) {
     engine::RectTransform* rt = group->EnsureRectTransform();
     rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
@@ -46,7 +35,7 @@ void SetWidth(GameObject* group, float width) {
 
 void Breathe(engine::Transform* t) {
     t->SetLocalScale(Vector3::One() * 0.9f);
-    Own(Tweens::Scale(t, 1.1f, 1).SetLoops(-1, engine::LoopType::Yoyo));
+    MainMan::Own(Tweens::Scale(t, 1.1f, 1).SetLoops(-1, engine::LoopType::Yoyo));
 }
 
 }  // namespace
@@ -247,4 +236,3 @@ void MainMan::CleanupObj() {
     links->DisableFrontCamera();
     links->FaceHide();
 }
-

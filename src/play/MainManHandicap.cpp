@@ -36,11 +36,6 @@ using engine::Vector3;
 
 namespace {
 
-template <class T>
-T& Own(T&& t) {
-    return t.SetId(MainMan::TWEEN_ID);
-}
-
 float Side(int p) {
     return p == 0 ? -1.f : 1.f;
 }
