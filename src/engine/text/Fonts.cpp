@@ -81,26 +81,26 @@ const FontFace* LoadFace(std::string_view name) {
     Library& lib = Lib();
     if (auto it = lib.faces.find(name); it != lib.faces.end()) return it->second.get();
     if (lib.failedFaces.count(name)) return nullptr;
-    for (const FaceSpec& spec : FACES) {
-        if (name != spec.name) continue;
+    for (const FaceSpec& entry : FACES) {
+        if (name != entry.name) continue;
         std::optional<std::filesystem::path> file;
         std::error_code ec;
         for (const auto& dir : FontDirs()) {
-            const auto direct = dir / spec.folder / spec.fileName;
+            const auto direct = dir / entry.folder / entry.fileName;
             if (std::filesystem::is_regular_file(direct, ec)) {
                 file = direct;
                 break;
             }
         }
-        if (!file) file = Fonts::FindFile(spec.fileName);
+        if (!file) file = Fonts::FindFile(entry.fileName);
         if (file) {
-            if (auto face = FontFace::Open(*file, spec.collectionIndex, spec.name)) {
+            if (auto face = FontFace::Open(*file, entry.collectionIndex, entry.name)) {
                 const FontFace* raw = face.get();
-                lib.faces.emplace(spec.name, std::move(face));
+                lib.faces.emplace(entry.name, std::move(face));
                 return raw;
             }
         } else {
-            Log::Error(std::string("Font file not found: ") + spec.fileName);
+            Log::Error(std::string("Font file not found: ") + entry.fileName);
         }
         break;
     }
@@ -127,14 +127,14 @@ std::optional<std::filesystem::path> Fonts::FindFile(std::string_view fileName) 
 const FontAsset* Fonts::Get(std::string_view name) {
     Library& lib = Lib();
     if (auto it = lib.assets.find(name); it != lib.assets.end()) return it->second.get();
-    for (const FontSpec& spec : FontSpecs()) {
-        if (name != spec.name) continue;
+    for (const FontSpec& entry : FontSpecs()) {
+        if (name != entry.name) continue;
         std::vector<const FontFace*> faces;
-        for (const char* faceName : spec.faces)
+        for (const char* faceName : entry.faces)
             if (const FontFace* face = LoadFace(faceName)) faces.push_back(face);
-        auto asset = std::make_unique<FontAsset>(spec.name, std::move(faces));
+        auto asset = std::make_unique<FontAsset>(entry.name, std::move(faces));
         const FontAsset* raw = asset.get();
-        lib.assets.emplace(spec.name, std::move(asset));
+        lib.assets.emplace(entry.name, std::move(asset));
         return raw;
     }
     if (lib.unknownNames.emplace(name).second) Log::Warning("Unknown font: " + std::string(name));
