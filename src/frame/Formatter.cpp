@@ -326,25 +326,25 @@ std::optional<std::string> Standard(const Digits& d, char letter, int precision,
     }
 }
 
-std::optional<std::string> FormatOne(const FormatArg& a, std::string_view spec) {
-    if (spec.empty() || a.kind == FormatArg::Kind::Text || a.kind == FormatArg::Kind::Bool)
+std::optional<std::string> FormatOne(const FormatArg& a, std::string_view fieldFormat) {
+    if (fieldFormat.empty() || a.kind == FormatArg::Kind::Text || a.kind == FormatArg::Kind::Bool)
         return Formatter::ToText(a);
     const std::optional<Digits> d = ToDigits(a);
     if (!d) return Formatter::ToText(a);
     // A standard format is one letter and at most two digits.
-    const char letter = spec[0];
-    if (std::isalpha(static_cast<unsigned char>(letter)) && spec.size() <= 3) {
+    const char letter = fieldFormat[0];
+    if (std::isalpha(static_cast<unsigned char>(letter)) && fieldFormat.size() <= 3) {
         int precision = -1;
         bool digitsOnly = true;
-        for (size_t i = 1; i < spec.size(); ++i)
-            digitsOnly &= std::isdigit(static_cast<unsigned char>(spec[i])) != 0;
+        for (size_t i = 1; i < fieldFormat.size(); ++i)
+            digitsOnly &= std::isdigit(static_cast<unsigned char>(fieldFormat[i])) != 0;
         if (digitsOnly) {
-            if (spec.size() > 1) precision = std::atoi(std::string(spec.substr(1)).c_str());
+            if (fieldFormat.size() > 1) precision = std::atoi(std::string(fieldFormat.substr(1)).c_str());
             if (auto s = Standard(*d, letter, precision, a)) return s;
             return std::nullopt;
         }
     }
-    return Custom(*d, spec);
+    return Custom(*d, fieldFormat);
 }
 
 void Pad(std::string& s, int alignment) {
@@ -420,7 +420,7 @@ std::string Formatter::FormatList(std::string_view format, std::span<const Forma
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const size_t colon = item.find(':');
         const std::string_view head = item.substr(0, colon);
-        const std::string_view spec =
+        const std::string_view fieldFormat =
             colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         const size_t comma = head.find(',');
         auto trim = [](std::string_view s) {
@@ -443,7 +443,7 @@ std::string Formatter::FormatList(std::string_view format, std::span<const Forma
             ok = !alignText.empty() && r.ec == std::errc() && r.ptr == alignText.data() + alignText.size();
         }
         std::optional<std::string> value;
-        if (ok && index < static_cast<int>(args.size())) value = FormatOne(args[index], spec);
+        if (ok && index < static_cast<int>(args.size())) value = FormatOne(args[index], fieldFormat);
         if (!value) {
             bad = true;
             out.append(format.substr(i, close - i + 1));

@@ -147,8 +147,8 @@ const FontAsset* Fonts::Default() {
 
 std::vector<const FontFace*> Fonts::AllFaces() {
     std::vector<const FontFace*> out;
-    for (const FaceSpec& spec : FACES)
-        if (const FontFace* face = LoadFace(spec.name)) out.push_back(face);
+    for (const FaceSpec& entry : FACES)
+        if (const FontFace* face = LoadFace(entry.name)) out.push_back(face);
     return out;
 }
 
