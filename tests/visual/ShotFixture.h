@@ -30,9 +30,10 @@ inline float Brightness(engine::Color c) {
     return std::max({c.r, c.g, c.b});
 }
 
-// The bounding box, within `area`, of the pixels where `a` and `b` differ by more than a
-// quarter of full brightness (or, with no `b`, of the pixels brighter than that).
-inline PixelBox InkBox(const engine::RenderTexture& a, const engine::RenderTexture* b, PixelBox area) {
+// The bounding box, within `area`, of the pixels where `a` and `b` differ by more than the
+// threshold of full brightness (or, with no `b`, of the pixels brighter than that).
+inline PixelBox InkBox(const engine::RenderTexture& a, const engine::RenderTexture* b, PixelBox area,
+                       float threshold = 0.25f) {
     PixelBox box{area.right, area.bottom, area.left, area.top};
     area.left = std::max(area.left, 0);
     area.top = std::max(area.top, 0);
@@ -42,7 +43,7 @@ inline PixelBox InkBox(const engine::RenderTexture& a, const engine::RenderTextu
         for (int x = area.left; x < area.right; ++x) {
             const float v = b ? std::abs(Brightness(a.GetPixel(x, y)) - Brightness(b->GetPixel(x, y)))
                               : Brightness(a.GetPixel(x, y));
-            if (v < 0.25f) continue;
+            if (v < threshold) continue;
             box.left = std::min(box.left, x);
             box.top = std::min(box.top, y);
             box.right = std::max(box.right, x + 1);

@@ -228,16 +228,17 @@ def intro_window():
 
 
 def hide_com_ans():
-    stripes = ''.join('<path d="M%d -10 L%d 270" stroke="#3A4150" stroke-width="22"/>' % (x, x - 90)
-                      for x in range(0, 620, 60))
-    body = ('<clipPath id="c"><rect x="8" y="8" width="496" height="240" rx="36"/></clipPath>'
-            '<rect x="8" y="8" width="496" height="240" rx="36" fill="#4C5566"/>'
+    # Covers the computer's column of answer buttons (300 x 700 in the scene), drawn upright.
+    stripes = ''.join('<path d="M-10 %d L310 %d" stroke="#3A4150" stroke-width="22"/>' % (y, y - 160)
+                      for y in range(0, 900, 60))
+    body = ('<clipPath id="c"><rect x="8" y="8" width="284" height="684" rx="36"/></clipPath>'
+            '<rect x="8" y="8" width="284" height="684" rx="36" fill="#4C5566"/>'
             '<g clip-path="url(#c)">%s</g>' % stripes
-            + '<rect x="8" y="8" width="496" height="240" rx="36" fill="none"/>'
-            + '<circle cx="256" cy="128" r="62" fill="%s"/>' % LIME
-            + '<text x="256" y="160" font-family="Noto Sans CJK JP" font-weight="bold" font-size="96" text-anchor="middle" '
+            + '<rect x="8" y="8" width="284" height="684" rx="36" fill="none"/>'
+            + '<circle cx="150" cy="350" r="80" fill="%s"/>' % LIME
+            + '<text x="150" y="392" font-family="Noto Sans CJK JP" font-weight="bold" font-size="120" text-anchor="middle" '
             'fill="%s" stroke="none">?</text>' % INK)
-    return svg(512, 256, body)
+    return svg(300, 700, body)
 
 
 def slot_base():
@@ -287,8 +288,8 @@ def title_logo():
 
 # ---- Buttons -----------------------------------------------------------------------------------
 
-def button(fill, edge, w=512, h=160):
-    r = h * 0.3
+def button(fill, edge, w=512, h=160, r=None):
+    r = h * 0.3 if r is None else r
     return svg(w, h, '<rect x="8" y="8" width="%d" height="%d" rx="%g" fill="%s"/>' % (w - 16, h - 16, r, edge)
                + '<rect x="8" y="8" width="%d" height="%d" rx="%g" fill="%s"/>' % (w - 16, h - 28, r, fill)
                + '<path d="M%g 26 H%g" stroke="#FFFFFF" stroke-width="8" opacity="0.6"/>' % (r + 8, w - r - 8))
@@ -397,7 +398,9 @@ def all_pictures():
         ("Quiz/hide_com_ans", hide_com_ans()),
         ("UI/dialog_box", dialog_box()), ("UI/dialog_back", dialog_back()), ("UI/title_logo", title_logo()),
         ("UI/btn_answer", button(WHITE, "#C9D1DC")), ("UI/btn_lime", button(LIME, LIME_DARK)),
-        ("UI/btn_red", button("#FF7070", "#C84040")), ("UI/btn_blue", button("#5C9BFF", "#2F6BD0")),
+        # The answer buttons are near square (160 x 148 in the scene): drawn so, not squeezed.
+        ("UI/btn_red", button("#FF7070", "#C84040", 320, 296, 52)),
+        ("UI/btn_blue", button("#5C9BFF", "#2F6BD0", 320, 296, 52)),
         ("UI/btn_small", button(LIME, LIME_DARK, 256, 96)),
         ("UI/buzzer_red", buzzer("#FF5A5A", "#B83232")), ("UI/buzzer_blue", buzzer("#4A8DFF", "#2A5FB8")),
         ("UI/icon_settings", icon_settings()), ("UI/icon_sound_on", icon_sound_on()),
