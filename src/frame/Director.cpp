@@ -51,7 +51,7 @@ const bool registered = [] {
     return true;
 }();
 
-using KeyRes = std::pair<std::string_view, std::string_view>;
+using KeyRes = Director::SoundKey;
 
 // "dict" stands for the dictionary music, whose resource name is a setting.
 constexpr std::array<KeyRes, Director::MUSIC_KEY_CNT> MUSIC = {{
@@ -183,6 +183,13 @@ void Director::Start() {
     RegisterSounds();
     SetScrMode(scrMode);
     if (engine::GameObject* dbg = Gb::DebugRoot()) dbg->SetActive(debug);
+}
+
+const std::array<Director::SoundKey, Director::MUSIC_KEY_CNT>& Director::MusicKeys() {
+    return MUSIC;
+}
+const std::array<Director::SoundKey, Director::EFFECT_KEY_CNT>& Director::EffectKeys() {
+    return EFFECTS;
 }
 
 void Director::RegisterSounds() const {

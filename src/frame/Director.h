@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+
+#include <array>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -21,6 +25,11 @@ class Director : public engine::Component {
   public:
     static constexpr int MUSIC_KEY_CNT = 19;
     static constexpr int EFFECT_KEY_CNT = 40;
+    using SoundKey = std::pair<std::string_view, std::string_view>;  // key, resource below "Sounds/"
+    // The keys registered with the sound player, in registration order. The "dict" music has
+    // no resource here: it is the setting dictBgmResName.
+    static const std::array<SoundKey, MUSIC_KEY_CNT>& MusicKeys();
+    static const std::array<SoundKey, EFFECT_KEY_CNT>& EffectKeys();
 
     // --- Set in the scene (developer settings; a normal game leaves them as they are) ---
     ScreenMode scrMode = ScreenMode::TOP;  // the first screen

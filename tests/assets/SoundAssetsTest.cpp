@@ -14,85 +14,25 @@
 #include <vector>
 
 #include "engine/io/Resources.h"
+#include "frame/Director.h"
 
 namespace {
 
-struct SoundKey {
-    const char* key;
-    const char* resource;  // below Sounds/
-};
+// The tables the director registers; the dictionary music's resource is its scene setting.
+using SoundKey = Director::SoundKey;
+const auto& MUSIC = Director::MusicKeys();
+const auto& EFFECTS = Director::EffectKeys();
+constexpr std::string_view DICT_MUSIC = "dict";
 
-// Registration tables of the director; "dict" is the dictionary music's resource setting.
-const SoundKey MUSIC[] = {
-    {"menu", "menu"},
-    {"main", "main"},
-    {"watch", "digitalworld"},
-    {"sagashi", "distantfuture"},
-    {"thinking", "se/Thinking"},
-    {"thinking_long", "se/Thinking_Long"},
-    {"comicalpizzicato", "comicalpizzicato"},
-    {"comicalpizzicato_fast", "comicalpizzicato_fast"},
-    {"new_world", "NewWorld"},
-    {"yukiusaginokakekko", "yukiusaginokakekko"},
-    {"opening-nichijou", "opening-nichijou"},
-    {"result", "result"},
-    {"tantei", "koritokanenoodori"},
-    {"jyukugo", "fruitsparfait"},
-    {"anaume", "brightening"},
-    {"dict", "dict"},
-    {"lastquiz", "lastquiz"},
-    {"newsagashi", "popscorn"},
-    {"two_dimensions", "two_dimensions"},
-};
-
-const SoundKey EFFECTS[] = {
-    {"title", "se/title"},
-    {"pi", "se/pi"},
-    {"collect", "se/clear5"},
-    {"collect_short", "se/collect_short"},
-    {"collect_super", "se/clear7"},
-    {"click", "se/click"},
-    {"cancel", "se/ss19"},
-    {"answer", "se/trig"},
-    {"Countdown", "se/Countdown"},
-    {"timeup", "se/det1"},
-    {"getscore1", "se/getscore1"},
-    {"getscore2", "se/getscore2"},
-    {"Q", "se/Q"},
-    {"qz_title", "se/start9b"},
-    {"qz_title_last", "se/start8"},
-    {"qz_title_suddendeath", "se/start10"},
-    {"finished", "se/finished"},
-    {"wrong", "se/wrong"},
-    {"PresentColAns", "se/PresentColAns"},
-    {"slot_start", "se/slot_start"},
-    {"slot_touch", "se/ss21"},
-    {"slot_tick", "se/slot_tick"},
-    {"prize", "se/chicchiri"},
-    {"clapping", "se/clapping-hands1"},
-    {"throw", "se/se2"},
-    {"win", "se/win"},
-    {"lose", "se/gmov1"},
-    {"draw", "se/draw"},
-    {"tensai", "se/tensai"},
-    {"slot200", "se/clear3"},
-    {"slot100", "se/start"},
-    {"slot1", "se/tin1"},
-    {"slot-40", "se/shock"},
-    {"slot1000", "se/base-siren1"},
-    {"medal", "se/clear1"},
-    {"speedup", "se/speedup"},
-    {"hint", "se/hint"},
-    {"bomb", "se/bomb1"},
-    {"sheep", "se/sheep-cry1"},
-    {"getchallenge", "se/chance2"},
-};
+std::string ResourceOf(const SoundKey& k) {
+    return std::string(k.second.empty() ? DICT_MUSIC : k.second);
+}
 
 constexpr int RATE = 44100;
 constexpr int MUSIC_FILE_RATE = 22050;  // the rate the music is encoded at
 
-std::string PathOf(const char* resource) {
-    const auto file = engine::Resources::Find(std::string("Sounds/") + resource, {".ogg", ".wav"});
+std::string PathOf(const std::string& resource) {
+    const auto file = engine::Resources::Find("Sounds/" + resource, {".ogg", ".wav"});
     return file ? file->string() : std::string();
 }
 
@@ -137,7 +77,7 @@ class SoundAssets : public testing::Test {
         SDL_Quit();
     }
 
-    static Pcm Decode(const char* resource) {
+    static Pcm Decode(const std::string& resource) {
         Pcm pcm;
         const std::string path = PathOf(resource);
         Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
@@ -152,9 +92,9 @@ class SoundAssets : public testing::Test {
 
 TEST_F(SoundAssets, EveryMusicKeyLoadsAsMusicAndLoopsFor20To60Seconds) {
     for (const SoundKey& m : MUSIC) {
-        SCOPED_TRACE(m.key);
-        const std::string path = PathOf(m.resource);
-        ASSERT_FALSE(path.empty()) << "no file for Sounds/" << m.resource;
+        SCOPED_TRACE(std::string(m.first));
+        const std::string path = PathOf(ResourceOf(m));
+        ASSERT_FALSE(path.empty()) << "no file for Sounds/" << ResourceOf(m);
         Mix_Music* music = Mix_LoadMUS(path.c_str());
         ASSERT_NE(music, nullptr) << Mix_GetError();
         const double seconds = Mix_MusicDuration(music);
@@ -166,8 +106,8 @@ TEST_F(SoundAssets, EveryMusicKeyLoadsAsMusicAndLoopsFor20To60Seconds) {
 
 TEST_F(SoundAssets, EveryEffectKeyLoadsAsAShortClip) {
     for (const SoundKey& e : EFFECTS) {
-        SCOPED_TRACE(e.key);
-        const Pcm pcm = Decode(e.resource);
+        SCOPED_TRACE(std::string(e.first));
+        const Pcm pcm = Decode(ResourceOf(e));
         EXPECT_GT(pcm.Seconds(), 0.02);
         EXPECT_LT(pcm.Seconds(), 4.0);
     }
@@ -181,8 +121,8 @@ TEST_F(SoundAssets, MusicJoinsSeamlesslyAtTheLoopPoint) {
     TearDown();
     Open(MUSIC_FILE_RATE);
     for (const SoundKey& m : MUSIC) {
-        SCOPED_TRACE(m.key);
-        const Pcm pcm = Decode(m.resource);
+        SCOPED_TRACE(std::string(m.first));
+        const Pcm pcm = Decode(ResourceOf(m));
         const auto& s = pcm.samples;
         ASSERT_GT(s.size(), size_t(MUSIC_FILE_RATE));
         std::vector<int> steps;
@@ -206,16 +146,16 @@ TEST_F(SoundAssets, NoClipClipsAndMusicSitsUnderTheEffects) {
     int quietestEffectPeak = FULL_SCALE;
     double effectRmsSum = 0;
     for (const SoundKey& e : EFFECTS) {
-        SCOPED_TRACE(e.key);
-        const Pcm pcm = Decode(e.resource);
+        SCOPED_TRACE(std::string(e.first));
+        const Pcm pcm = Decode(ResourceOf(e));
         EXPECT_LT(pcm.Peak(), FULL_SCALE * 0.98);
         quietestEffectPeak = std::min(quietestEffectPeak, pcm.Peak());
         effectRmsSum += pcm.Rms();
     }
     const double effectRmsMean = effectRmsSum / std::size(EFFECTS);
     for (const SoundKey& m : MUSIC) {
-        SCOPED_TRACE(m.key);
-        const Pcm pcm = Decode(m.resource);
+        SCOPED_TRACE(std::string(m.first));
+        const Pcm pcm = Decode(ResourceOf(m));
         EXPECT_LT(pcm.Peak(), quietestEffectPeak);
         EXPECT_LT(pcm.Rms(), effectRmsMean);
         EXPECT_GT(pcm.Rms(), FULL_SCALE * 0.03) << "music too quiet to hear under the effects";
