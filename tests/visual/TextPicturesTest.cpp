@@ -136,8 +136,12 @@ TEST_F(TextSheets, IntrosNamesAndComments) {
         {"nb_win1", "dk_win1", "dk_win3", "kk_win1", "kk_win3", "sc_win1", "sc_win3", "ay_win1", "ay_win5"});
     const auto losses = Keys({"nb_lose1", "nb_lose4", "dk_lose1", "dkw_lose5", "kk_lose1", "kk_lose5",
                               "sc_lose1", "sc_lose5", "ay_lose1", "ay_lose4"});
-    const auto rules = Keys({"tantei_rule", "kjjyukugo_rule", "kjanaume_rule", "getchallenge_rule",
-                             "rule_sudden", "extra_quiz", "present_each_prize", "winner_is"});
+    // The title card's rule line: 1700 wide at 54.
+    const std::vector<std::vector<std::string>> rules = {
+        Keys({"saiten_rule", "mienai_rule", "sagashi_rule", "kioku_rule", "count_rule"}),
+        Keys({"synpatsu_rule", "jikan_rule", "narabe_rule", "newsagashi_rule", "tantei_rule"}),
+        Keys({"kjjyukugo_rule", "kjanaume_rule", "getchallenge_rule", "rule_sudden", "extra_quiz"}),
+    };
     for (LANGUAGE lang : {LANGUAGE::JAPANESE, LANGUAGE::ENGLISH}) {
         TextManager::Init(lang);
         const std::string l = LangName(lang);
@@ -145,7 +149,8 @@ TEST_F(TextSheets, IntrosNamesAndComments) {
         Sheet("names_" + l + ".png", names, 48, 1500);
         Sheet("wins_" + l + ".png", wins, 40, 1500);
         Sheet("losses_" + l + ".png", losses, 40, 1500);
-        Sheet("rules_" + l + ".png", rules, 54, 1700);
+        for (size_t k = 0; k < rules.size(); ++k)
+            Sheet("rules" + std::to_string(k) + "_" + l + ".png", rules[k], 54, 1700);
     }
 }
 
