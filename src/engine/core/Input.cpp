@@ -51,6 +51,15 @@ InputEvent InputEvent::Text(std::string text) {
     return e;
 }
 
+InputEvent InputEvent::Composition(std::string text, int start, int length) {
+    InputEvent e;
+    e.kind = Kind::Composition;
+    e.text = std::move(text);
+    e.compositionStart = start;
+    e.compositionLength = length;
+    return e;
+}
+
 void Input::Push(InputEvent event) {
     S().queue.push_back(std::move(event));
 }

@@ -12,18 +12,22 @@ enum class PointerPhase { Down, Move, Up };
 
 // One input event as a backend (or the script runner) reports it.
 struct InputEvent {
-    enum class Kind { Pointer, Key, Text };
+    enum class Kind { Pointer, Key, Text, Composition };
     Kind kind = Kind::Pointer;
     int pointerId = 0;  // Pointer: 0 the primary pointer (mouse button or first finger)
     PointerPhase phase = PointerPhase::Down;
-    Vector2 position;     // Pointer: screen pixels, origin lower-left, y up
-    std::string key;      // Key: the key's name, such as "Escape", "Return", "F11", "A"
-    bool keyDown = true;  // Key: pressed (true) or released
-    std::string text;     // Text: UTF-8 text typed or committed by the input method
+    Vector2 position;           // Pointer: screen pixels, origin lower-left, y up
+    std::string key;            // Key: the key's name, such as "Escape", "Return", "F11", "A"
+    bool keyDown = true;        // Key: pressed (true) or released
+    std::string text;           // Text: UTF-8 text typed or committed by the input method;
+                                // Composition: the whole text being composed ("" when it ends)
+    int compositionStart = 0;   // Composition: the input method's cursor, in characters
+    int compositionLength = 0;  // Composition: its selection from there, in characters
 
     static InputEvent Pointer(int id, PointerPhase phase, Vector2 position);
     static InputEvent Key(std::string name, bool down);
     static InputEvent Text(std::string text);
+    static InputEvent Composition(std::string text, int start = 0, int length = 0);
 };
 
 // The core event queue. Backends push events at any time; the frame loop's input step

@@ -91,6 +91,11 @@ void InputField::SetComposition(std::string_view utf8) {
     Refresh();
 }
 
+void InputField::OnComposition(std::string_view utf8) {
+    if (!isFocused() || !IsInteractable()) return;
+    SetComposition(utf8);
+}
+
 void InputField::OnPointerClick(PointerEventData& data) {
     if (!data.IsPrimary()) return;
     ActivateInputField();

@@ -19,8 +19,9 @@ namespace engine {
 // keys, a tap elsewhere, DeactivateInputField, the field hidden or made not interactable)
 // onEndEdit is raised and the platform's text input stops.
 // characterLimit counts 16-bit units (0: no limit); typing past it is cut at a whole character.
-// A backend with an input method pushes committed text as Text events and hands the text being
-// composed to the focused field (PointerInput::keyboardFocus()) with SetComposition.
+// A backend with an input method pushes committed text as Text events and the text being
+// composed as Composition events; the focused field shows the composition after its text
+// (also never as markup) until the input method commits it or the focus ends.
 class InputField : public Selectable, public IPointerClickHandler, public IKeyboardHandler {
   public:
     UiEvent<const std::string&> onValueChanged;
@@ -47,7 +48,7 @@ class InputField : public Selectable, public IPointerClickHandler, public IKeybo
     void ActivateInputField();
     void DeactivateInputField();
 
-    // The input method's text being composed (not yet part of the text); the backend sets it.
+    // The input method's text being composed (not yet part of the text); Composition events set it.
     const std::string& compositionString() const { return composition; }
     void SetComposition(std::string_view utf8);
 
@@ -59,6 +60,7 @@ class InputField : public Selectable, public IPointerClickHandler, public IKeybo
     void OnPointerClick(PointerEventData& data) override;
     void OnTextInput(std::string_view utf8) override;
     void OnKey(std::string_view key) override;
+    void OnComposition(std::string_view utf8) override;
     void OnFocusLost() override;
 
   protected:

@@ -169,6 +169,9 @@ void PointerInput::HandleEvent(const InputEvent& e) {
         case InputEvent::Kind::Text:
             if (auto* k = dynamic_cast<IKeyboardHandler*>(S().focus.get())) k->OnTextInput(e.text);
             break;
+        case InputEvent::Kind::Composition:
+            if (auto* k = dynamic_cast<IKeyboardHandler*>(S().focus.get())) k->OnComposition(e.text);
+            break;
         case InputEvent::Kind::Key:
             if (!e.keyDown) break;
             if (auto* k = dynamic_cast<IKeyboardHandler*>(S().focus.get())) k->OnKey(e.key);

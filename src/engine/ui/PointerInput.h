@@ -53,7 +53,9 @@ class IKeyboardHandler {
     virtual ~IKeyboardHandler() = default;
     virtual void OnTextInput(std::string_view utf8) = 0;
     virtual void OnKey(std::string_view key) = 0;  // a key going down
-    virtual void OnFocusLost() {}                  // another control or none took the focus
+    // The input method's text being composed, whole each time ("" when it ends or commits).
+    virtual void OnComposition(std::string_view /*utf8*/) {}
+    virtual void OnFocusLost() {}  // another control or none took the focus
 };
 
 // The pointer path of the user interface, fed by the core input queue in the frame's input

@@ -63,6 +63,8 @@ bool SdlBackend::Start() {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Otherwise a long composition comes cut into pieces of 31 bytes, and only the last is seen.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     window = SDL_CreateWindow("漢字クイズ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -101,21 +103,13 @@ bool SdlBackend::Start() {
     });
     Platform::SetKeepAwake(Platform::keepAwake());  // SDL keeps the screen on unless told
     InputField::SetPlatformTextInput([this](bool on, Rect screenRect, bool) {
+        textInputOn = on;
+        textInputBox = screenRect;
         if (!on) {
             SDL_StopTextInput();
             return;
         }
-        // The field's box in window points, for the input method's candidate window.
-        int ww = 0, wh = 0, dw = 0, dh = 0;
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(sdlRenderer, &dw, &dh);
-        const float toDrawable = letterbox.width / pictureWidth, toWindow = dw > 0 ? float(ww) / dw : 1;
-        SDL_Rect r;
-        r.x = static_cast<int>((letterbox.x + screenRect.x * toDrawable) * toWindow);
-        r.y = static_cast<int>((letterbox.y + (pictureHeight - screenRect.yMax()) * toDrawable) * toWindow);
-        r.w = static_cast<int>(screenRect.width * toDrawable * toWindow);
-        r.h = static_cast<int>(screenRect.height * toDrawable * toWindow);
-        SDL_SetTextInputRect(&r);
+        SetTextInputRect();
         SDL_StartTextInput();
     });
     SDL_StopTextInput();
@@ -148,6 +142,27 @@ void SdlBackend::Layout() {
     letterbox = Letterbox(dw, dh);
     PictureSize(letterbox, pictureWidth, pictureHeight);
     Platform::SetScreenSize(pictureWidth, pictureHeight);
+    // The candidate window follows the focused field when the window is resized.
+    if (textInputOn) SetTextInputRect();
+}
+
+Rect SdlBackend::TextInputRect(const Rect& screenRect) const {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer, &dw, &dh);
+    const float toDrawable = letterbox.width / std::max(pictureWidth, 1);
+    const float toWindow = dw > 0 ? float(ww) / dw : 1;
+    return Rect(std::round((letterbox.x + screenRect.x * toDrawable) * toWindow),
+                std::round((letterbox.y + (pictureHeight - screenRect.yMax()) * toDrawable) * toWindow),
+                std::round(screenRect.width * toDrawable * toWindow),
+                std::round(screenRect.height * toDrawable * toWindow));
+}
+
+void SdlBackend::SetTextInputRect() {
+    const Rect box = TextInputRect(textInputBox);
+    SDL_Rect r{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+               static_cast<int>(box.height)};
+    SDL_SetTextInputRect(&r);
 }
 
 Vector2 SdlBackend::ToScreen(float wx, float wy) const {
@@ -230,6 +245,15 @@ void SdlBackend::Handle(const SDL_Event& e, Scene& scene, bool& running) {
         }
         case SDL_TEXTINPUT:
             Input::Push(InputEvent::Text(e.text.text));
+            break;
+        case SDL_TEXTEDITING:
+            Input::Push(InputEvent::Composition(e.edit.text, e.edit.start, e.edit.length));
+            break;
+        case SDL_TEXTEDITING_EXT:
+            // Long compositions: the text is ours to free.
+            Input::Push(InputEvent::Composition(e.editExt.text ? e.editExt.text : "", e.editExt.start,
+                                                e.editExt.length));
+            SDL_free(e.editExt.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -17,10 +17,10 @@ namespace engine {
 // The game in a window: resizable, HiDPI-aware, the picture letterboxed to the canvas aspect
 // (16:9), fullscreen on F11 and Alt+Enter; mouse, touch (each finger a pointer, the first one
 // pointer 0) and keys (by SDL's key names: "Escape" is the back key) go to engine::Input, text
-// typing and the input method's text too; losing focus or being minimised pauses the game
-// (Scene::ApplicationPause), closing the window ends it. Draws with SceneRenderer at the
-// letterbox's size in pixels, at most 1920 x 1080 (larger windows scale the picture up), and
-// plays sound through SDL_mixer (silent, with one log line, when there is no audio device).
+// typing, the input method's composition and its committed text too; losing focus or being
+// minimised pauses the game (Scene::ApplicationPause), closing the window ends it. Draws with SceneRenderer
+// at the letterbox's size in pixels, at most 1920 x 1080 (larger windows scale the picture up), and plays
+// sound through SDL_mixer (silent, with one log line, when there is no audio device).
 class SdlBackend final : public Backend {
   public:
     static constexpr int REFERENCE_WIDTH = 1920, REFERENCE_HEIGHT = 1080;
@@ -36,11 +36,15 @@ class SdlBackend final : public Backend {
     static Rect Letterbox(int drawableWidth, int drawableHeight);
     // The picture's size for a letterbox: the letterbox, scaled down to fit the reference size.
     static void PictureSize(const Rect& letterbox, int& width, int& height);
+    // A box in screen pixels (origin lower-left) in window points from the top-left: where the
+    // input method puts its candidate window for the focused field.
+    Rect TextInputRect(const Rect& screenRect) const;
 
   private:
     void Layout();
     void Handle(const SDL_Event& e, Scene& scene, bool& running);
     Vector2 ToScreen(float windowX, float windowY) const;
+    void SetTextInputRect();
     void SetPaused(Scene& scene, bool paused);
     void ToggleFullscreen();
 
@@ -53,6 +57,8 @@ class SdlBackend final : public Backend {
     SceneRenderer renderer;
     std::map<long long, int> fingers;  // SDL finger id -> pointer id
     bool paused = false;
+    bool textInputOn = false;
+    Rect textInputBox;  // the focused field's box, in screen pixels
     bool started = false;
     bool vsync = false;
     unsigned long long lastPresent = 0;
