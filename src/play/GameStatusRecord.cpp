@@ -265,7 +265,13 @@ void GameStatus::Init() {
 }
 
 void GameStatus::Load() {
-    const int v = ReadInt("saveDataVer", 0);
+    int v = ReadInt("saveDataVer", 0);
+    // A damaged version must not turn a whole record into defaults that the next save writes
+    // over it: read it as the current version.
+    if (v <= 0 && engine::Prefs::HasKey("saveDataVer")) {
+        LogBad("saveDataVer", "is not a version, read as the current one");
+        v = saveDataVer;
+    }
     if (v <= 0) return;
     LoadResults(v);
     muted = ReadBool("sound", false);

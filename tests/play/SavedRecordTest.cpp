@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "play/Com.h"
@@ -219,6 +220,21 @@ TEST_F(SavedRecord, DamagedFieldsKeepTheirDefaults) {
         } else {
             EXPECT_FALSE(TestLog::Contains("Saved record:"));
         }
+    }
+}
+
+TEST_F(SavedRecord, ADamagedVersionKeepsTheRecord) {
+    for (const auto& damage : std::vector<std::function<void()>>{
+             [] { Prefs::SetString("saveDataVer", "two"); }, [] { Prefs::SetInt("saveDataVer", 0); }}) {
+        Prefs::DeleteAll();
+        TestLog::Clear();
+        damage();
+        Prefs::SetString("Res0_1", "1,2,300");
+        Prefs::SetInt("playCnt", 7);
+        const auto gs = NewStatus();
+        EXPECT_EQ(gs->vsComWinCnt[0][1], 2);
+        EXPECT_EQ(gs->playCnt, 7);
+        EXPECT_TRUE(TestLog::Contains("saveDataVer"));
     }
 }
 
