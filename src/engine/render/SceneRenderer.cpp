@@ -361,6 +361,7 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
                     sy = g.inkHeight > 0 ? (y1 - y0) / g.inkHeight : 0;
         Quad q;
         if (outline) {
+            // The outline bitmap is the whole glyph grown by the outline, so the quad grows too.
             x0 -= g.inkLeft * sx;
             x1 += (bw - g.inkLeft - g.inkWidth) * sx;
             y0 -= (bh - g.inkTop - g.inkHeight) * sy;
@@ -368,25 +369,16 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
             q = LocalQuad(a, x0, y0, x1, y1);
             q.v0 = 1;  // bitmaps run top-down
             q.v1 = 0;
-        } else {
-            q = LocalQuad(a, x0, y0, x1, y1);
-            q.u0 = g.inkLeft / bw;
-            q.u1 = (g.inkLeft + g.inkWidth) / bw;
-            q.v0 = (g.inkTop + g.inkHeight) / bh;
-            q.v1 = g.inkTop / bh;
-        }
-        q.bitmap = &g.bitmap;
-        // Vertex colours run bottom-left, top-left, top-right, bottom-right.
-        q.c00 = tc.vertexColors[0] * tintColor;
-        q.c01 = tc.vertexColors[1] * tintColor;
-        q.c11 = tc.vertexColors[2] * tintColor;
-        q.c10 = tc.vertexColors[3] * tintColor;
-        if (outline) {
-            const float va = (q.c00.a + q.c01.a + q.c11.a + q.c10.a) * 0.25f;
+            q.bitmap = &g.bitmap;
+            const float va =
+                (tc.vertexColors[0].a + tc.vertexColors[1].a + tc.vertexColors[2].a + tc.vertexColors[3].a) *
+                0.25f;
             q.c00 = q.c01 = q.c11 = q.c10 =
                 Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * va * face.a);
+            q.gradient = false;
+        } else {
+            q = GlyphQuad(a, tc, g, tintColor);
         }
-        q.gradient = !(q.c00 == q.c10 && q.c00 == q.c01 && q.c00 == q.c11);
         const Overlay& o = outline ? outlineOverlay : faceOverlay;
         if (o.bitmap) {
             q.mask = o.bitmap;
@@ -412,6 +404,25 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
     }
 }
 
+Quad SceneRenderer::GlyphQuad(const Affine& a, const TextCharacter& tc, const GlyphCache::Glyph& g,
+                              Color tint) {
+    Quad q = LocalQuad(a, tc.bottomLeft.x, tc.bottomLeft.y, tc.topRight.x, tc.topRight.y);
+    // The corners enclose the ink, and glyph bitmaps run top-down.
+    const float bw = static_cast<float>(g.bitmap.width()), bh = static_cast<float>(g.bitmap.height());
+    q.u0 = g.inkLeft / bw;
+    q.u1 = (g.inkLeft + g.inkWidth) / bw;
+    q.v0 = (g.inkTop + g.inkHeight) / bh;
+    q.v1 = g.inkTop / bh;
+    q.bitmap = &g.bitmap;
+    // Vertex colours run bottom-left, top-left, top-right, bottom-right.
+    q.c00 = tc.vertexColors[0] * tint;
+    q.c01 = tc.vertexColors[1] * tint;
+    q.c11 = tc.vertexColors[2] * tint;
+    q.c10 = tc.vertexColors[3] * tint;
+    q.gradient = !(q.c00 == q.c10 && q.c00 == q.c01 && q.c00 == q.c11);
+    return q;
+}
+
 void SceneRenderer::AddText(Text& text, float alpha) {
     const TextInfo& info = text.textInfo();
     const Affine a(*text.transform());
@@ -424,20 +435,7 @@ void SceneRenderer::AddText(Text& text, float alpha) {
         if (px <= 0) continue;
         const GlyphCache::Glyph& g = glyphCache.Get(*tc.face, tc.codepoint, px, 0);
         if (g.bitmap.empty()) continue;
-        Quad q = LocalQuad(a, tc.bottomLeft.x, tc.bottomLeft.y, tc.topRight.x, tc.topRight.y);
-        // The corners enclose the ink, and glyph bitmaps run top-down.
-        const float bw = static_cast<float>(g.bitmap.width()), bh = static_cast<float>(g.bitmap.height());
-        q.u0 = g.inkLeft / bw;
-        q.u1 = (g.inkLeft + g.inkWidth) / bw;
-        q.v0 = (g.inkTop + g.inkHeight) / bh;
-        q.v1 = g.inkTop / bh;
-        q.bitmap = &g.bitmap;
-        q.c00 = tc.vertexColors[0] * tint;
-        q.c01 = tc.vertexColors[1] * tint;
-        q.c11 = tc.vertexColors[2] * tint;
-        q.c10 = tc.vertexColors[3] * tint;
-        q.gradient = !(q.c00 == q.c10 && q.c00 == q.c01 && q.c00 == q.c11);
-        Push(q);
+        Push(GlyphQuad(a, tc, g, tint));
     }
 }
 

@@ -20,6 +20,7 @@ class Image;
 class Label;
 class ParticleSystem;
 class Text;
+struct TextCharacter;
 
 // Draws a scene in software into a picture of the screen's size (Canvas::screenSize): the
 // same code serves the window (which shows `frame()`) and headless pictures.
@@ -69,6 +70,8 @@ class SceneRenderer : public Renderer {
     void AddParticles(ParticleSystem& ps, const Camera* camera);
     struct Affine;
     Quad LocalQuad(const Affine& a, float x0, float y0, float x1, float y1);
+    // A glyph's face over its character's ink box, in the character's vertex colours times tint.
+    Quad GlyphQuad(const Affine& a, const TextCharacter& tc, const GlyphCache::Glyph& g, Color tint);
     float PixelsPerUnit(const Affine& a) const;
     // Adds the quad LocalQuad made last (as two halves when perspective bent it).
     void Push(const Quad& q);
