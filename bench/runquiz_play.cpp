@@ -45,7 +45,7 @@ class BenchLinks : public MainManLinks {
 
 std::string QuizScreenScene() {
     const YAML::Node main =
-        YAML::LoadFile((std::filesystem::path(KQ_ASSETS_DIR) / "Scenes" / "Main.yaml").string());
+        YAML::LoadFile((std::filesystem::path(KQ_ASSETS_DIR) / "Scenes" / "Main" / "MainRoot.yaml").string());
     std::function<YAML::Node(const YAML::Node&)> find = [&](const YAML::Node& list) -> YAML::Node {
         for (const YAML::Node& o : list) {
             if (o["name"] && o["name"].as<std::string>() == "MainRoot") return o;
@@ -95,7 +95,7 @@ void BM_WholeQuizBetweenTwoComputers(benchmark::State& state) {
         engine::Random::InitState(3);
         auto scene = std::make_unique<engine::Scene>("Bench");
         scene->MakeCurrent();
-        engine::SceneFile::Load(*scene, QuizScreenScene(), "Main.yaml MainRoot");
+        engine::SceneFile::Load(*scene, QuizScreenScene(), "Main/MainRoot.yaml");
         engine::GameObject* mainRoot = scene->Find("MainRoot");
         auto links = std::make_unique<BenchLinks>();
         BenchLinks* l = links.get();

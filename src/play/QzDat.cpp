@@ -1,5 +1,7 @@
 #include "play/QzDat.h"
 
+#include <map>
+
 #include "arithmetic/LevelSansu.h"
 #include "engine/core/Log.h"
 #include "frame/ArrayExtensions.h"
@@ -20,10 +22,34 @@ QzDat& QzDat::instance() {
     return dat;
 }
 
+namespace {
+std::map<QzType, QzDat::Maker>& Makers(bool kanji2) {
+    static std::map<QzType, QzDat::Maker> makers[2];
+    return makers[kanji2 ? 1 : 0];
+}
+}  // namespace
+
+bool QzDat::RegisterMode(QzType type, Maker make) {
+    Makers(false)[type] = make;
+    return true;
+}
+
+bool QzDat::RegisterKanji2Mode(QzType type, Maker make) {
+    Makers(true)[type] = make;
+    return true;
+}
+
 std::unique_ptr<QzLogicBase> QzDat::GetQuiz(QzType type) {
     const auto v = static_cast<std::int32_t>(type);
     if (v < 0 || v >= QZ_TYPE_CNT) return nullptr;
+    if (const auto it = Makers(false).find(type); it != Makers(false).end()) return it->second();
     return QzLogicBase::Make<QzStandIn>(type);
+}
+
+std::unique_ptr<QzLogicBase> QzDat::GetKanji2Quiz(QzType type) {
+    if (const auto it = Makers(true).find(type); it != Makers(true).end()) return it->second();
+    if (type == QzType::Kioku) return QzLogicBase::Make<QzStandIn>(type, true);
+    return GetQuiz(type);
 }
 
 const std::vector<QzType>* QzDat::GetQzTypeListFromAppType(AppType appType) {
@@ -59,7 +85,7 @@ void QzDat::Create(AppType appType) {
         case AppType::Kanji2:
             for (QzType t : {QzType::Syunpatsu, QzType::Kioku, QzType::Mienai, QzType::Sagashi,
                              QzType::Saiten, QzType::Tantei, QzType::Jyukugo, QzType::Anaume})
-                add(t == QzType::Kioku ? QzLogicBase::Make<QzStandIn>(t, true) : GetQuiz(t));
+                add(GetKanji2Quiz(t));
             for (int i = 0; i < 4; ++i)
                 ownedLevels.push_back(std::make_unique<LevelKanji>(i, i + 7, TextKey::k2lv1 + i));
             break;

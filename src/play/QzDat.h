@@ -30,6 +30,12 @@ class QzDat {
 
     // A new mode object for the type; none for None and any other value.
     static std::unique_ptr<QzLogicBase> GetQuiz(QzType type);
+
+    // Each mode's source registers the maker of its class once (a static initialiser); a type
+    // with no maker plays the stand-in. The Kanji2 list may have a class of its own for a type.
+    using Maker = std::unique_ptr<QzLogicBase> (*)();
+    static bool RegisterMode(QzType type, Maker make);
+    static bool RegisterKanji2Mode(QzType type, Maker make);
     static const std::vector<QzType>* GetQzTypeListFromAppType(AppType appType);
 
     // The quizzes of a new play in random order; enabledList is indexed by QzType value. Empty
@@ -43,6 +49,7 @@ class QzDat {
     void ShowHideQzProps(int qzId);
 
   private:
+    static std::unique_ptr<QzLogicBase> GetKanji2Quiz(QzType type);
     AppType edition = AppType::Kanji;
     std::vector<std::unique_ptr<QzLogicBase>> owned;
     std::vector<std::unique_ptr<Level>> ownedLevels;

@@ -122,6 +122,9 @@ class QuizScreenTest : public testing::Test {
         std::filesystem::create_directory_symlink(
             std::filesystem::path(KQ_ASSETS_DIR) / "Resources" / "Textures",
             dir / "assets" / "Resources" / "Textures");
+        // The quiz screen's file includes the props files of the modes.
+        std::filesystem::create_directory_symlink(std::filesystem::path(KQ_ASSETS_DIR) / "Scenes",
+                                                  dir / "assets" / "Scenes");
         engine::Resources::SetAssetsDir(dir / "assets");
         engine::Time::Reset();
         engine::Time::SetFrameStep(STEP_SECONDS);
@@ -144,7 +147,7 @@ class QuizScreenTest : public testing::Test {
         PlayContext::Set(AppType::Kanji, gs.get());
         scene = std::make_unique<engine::Scene>("QuizScreen");
         scene->MakeCurrent();
-        engine::SceneFile::Load(*scene, QuizScreenScene(), "Main.yaml MainRoot");
+        engine::SceneFile::Load(*scene, QuizScreenScene(), "Main/MainRoot.yaml");
         mainRoot = scene->Find("MainRoot");
         ASSERT_NE(mainRoot, nullptr);
         mm = mainRoot->GetComponent<MainMan>();
@@ -169,7 +172,7 @@ class QuizScreenTest : public testing::Test {
     // The quiz screen of the game's scene on a small root: its canvas and a debug label.
     static std::string QuizScreenScene() {
         const YAML::Node main =
-            YAML::LoadFile((std::filesystem::path(KQ_ASSETS_DIR) / "Scenes" / "Main.yaml").string());
+            YAML::LoadFile((std::filesystem::path(KQ_ASSETS_DIR) / "Scenes" / "Main" / "MainRoot.yaml").string());
         std::function<YAML::Node(const YAML::Node&)> find = [&](const YAML::Node& list) -> YAML::Node {
             for (const YAML::Node& o : list) {
                 if (o["name"] && o["name"].as<std::string>() == "MainRoot") return o;

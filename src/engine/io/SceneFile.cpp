@@ -1,6 +1,7 @@
 #include "engine/io/SceneFile.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -20,38 +21,94 @@ struct Prefab::Parsed {
 
 namespace {
 
+bool ParseYaml(std::string_view text, std::string_view source, YAML::Node& out);
+
 class Builder {
   public:
-    Builder(Scene& scene, std::string source) : scene_(scene) { context_.source = std::move(source); }
+    Builder(Scene& scene, std::string source) : scene_(scene) { contexts_.push_back({std::move(source), {}}); }
 
     std::vector<GameObject*> Build(const YAML::Node& root, GameObject* parent) {
         std::vector<GameObject*> made;
-        const FieldNode file = Node(root);
-        if (!file.IsMap()) {
-            Report(file, "a scene file is a map with \"objects\"");
-            return made;
-        }
-        for (const std::string& key : file.Keys())
-            if (key != "objects" && key != "required") Report(file.Get(key), "unknown key \"" + key + "\"");
-        const FieldNode objects = file.Get("objects");
-        if (!objects.IsNull() && !objects.IsSequence()) Report(objects, "\"objects\" is a list");
-
         scene_.BeginActivationBatch();
-        for (size_t i = 0; i < objects.size(); ++i)
-            if (GameObject* o = BuildObject(objects[i], parent)) made.push_back(o);
-        for (const auto& [path, where] : context_.targets)
-            if (scene_.FindAllByPath(path).empty())
-                Log::Error(where + ": the binding target \"" + path + "\" is not in the scene");
-        const FieldNode required = file.Get("required");
-        for (size_t i = 0; i < required.size(); ++i)
-            if (!scene_.Find(required[i].Scalar()))
-                Log::Error(context_.source + ": the scene lacks the object \"" + required[i].Scalar() + "\"");
+        std::vector<std::string> required;
+        BuildFile(root, parent, made, required);
+        for (const LoadContext& context : contexts_)
+            for (const auto& [path, where] : context.targets)
+                if (scene_.FindAllByPath(path).empty())
+                    Log::Error(where + ": the binding target \"" + path + "\" is not in the scene");
+        for (const std::string& name : required)
+            if (!scene_.Find(name))
+                Log::Error(contexts_.front().source + ": the scene lacks the object \"" + name + "\"");
         scene_.EndActivationBatch();
         return made;
     }
 
   private:
-    FieldNode Node(const YAML::Node& n) { return MakeFieldNode(n, &context_); }
+    // Reads one file's objects into `made` (the file whose text is the current context).
+    void BuildFile(const YAML::Node& root, GameObject* parent, std::vector<GameObject*>& made,
+                   std::vector<std::string>& required) {
+        const FieldNode file = Node(root);
+        if (!file.IsMap()) {
+            Report(file, "a scene file is a map with \"objects\"");
+            return;
+        }
+        for (const std::string& key : file.Keys())
+            if (key != "objects" && key != "required") Report(file.Get(key), "unknown key \"" + key + "\"");
+        const FieldNode objects = file.Get("objects");
+        if (!objects.IsNull() && !objects.IsSequence()) Report(objects, "\"objects\" is a list");
+        for (size_t i = 0; i < objects.size(); ++i)
+            BuildEntry(objects[i], parent, made);
+        const FieldNode names = file.Get("required");
+        for (size_t i = 0; i < names.size(); ++i)
+            required.push_back(names[i].Scalar());
+    }
+
+    // An entry is an object, or {include: NAME}: the objects of assets/Scenes/NAME.yaml built in
+    // its place, so that each screen's objects can live in a file of their own.
+    void BuildEntry(const FieldNode& n, GameObject* parent, std::vector<GameObject*>& made) {
+        if (n.IsMap() && !n.Get("include").IsNull()) {
+            BuildInclude(n, parent, made);
+            return;
+        }
+        if (GameObject* o = BuildObject(n, parent)) made.push_back(o);
+    }
+
+    void BuildInclude(const FieldNode& n, GameObject* parent, std::vector<GameObject*>& made) {
+        const std::string name = n.Get("include").Scalar();
+        if (n.size() != 1) Report(n, "an include stands alone in its entry");
+        const bool safe = !name.empty() && name.find("..") == std::string::npos && name.front() != '/' &&
+                          name.find('\\') == std::string::npos;
+        if (!safe) {
+            Report(n, "bad include \"" + name + "\"");
+            return;
+        }
+        if (std::find(including_.begin(), including_.end(), name) != including_.end()) {
+            Report(n, "the include \"" + name + "\" includes itself");
+            return;
+        }
+        const std::filesystem::path path = Resources::AssetsDir() / "Scenes" / (name + ".yaml");
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Report(n, "included scene file not found: " + path.string());
+            return;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        YAML::Node root;
+        if (!ParseYaml(text.str(), path.string(), root)) return;
+        contexts_.push_back({path.string(), {}});
+        const size_t saved = current_;
+        current_ = contexts_.size() - 1;
+        including_.push_back(name);
+        std::vector<std::string> required;
+        BuildFile(root, parent, made, required);
+        including_.pop_back();
+        current_ = saved;
+        for (const std::string& r : required)
+            if (!scene_.Find(r)) Log::Error(path.string() + ": the scene lacks the object \"" + r + "\"");
+    }
+
+    FieldNode Node(const YAML::Node& n) { return MakeFieldNode(n, &contexts_[current_]); }
 
     void Report(const FieldNode& at, const std::string& what) { Log::Error(at.where() + ": " + what); }
 
@@ -96,8 +153,9 @@ class Builder {
 
         const FieldNode children = n.Get("children");
         if (!children.IsNull() && !children.IsSequence()) Report(children, "\"children\" is a list");
+        std::vector<GameObject*> built;
         for (size_t i = 0; i < children.size(); ++i)
-            BuildObject(children[i], o);
+            BuildEntry(children[i], o, built);
         return o;
     }
 
@@ -166,7 +224,9 @@ class Builder {
     }
 
     Scene& scene_;
-    LoadContext context_;
+    std::deque<LoadContext> contexts_;  // the file and its includes; nodes point into it
+    size_t current_ = 0;
+    std::vector<std::string> including_;  // the chain of includes being read
 };
 
 bool ParseYaml(std::string_view text, std::string_view source, YAML::Node& out) {

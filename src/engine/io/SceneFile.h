@@ -24,7 +24,10 @@ class Scene;
 //         - type: Button
 //           onClick: [{target: Root/ScriptMan, component: Director, op: OnGotoMenuClicked}]
 //       children: [...]       # objects, as above
+//     - include: Main/MenuRoot  # the objects of assets/Scenes/Main/MenuRoot.yaml, built here
 //   required: [Root, ...]     # names that must exist once loaded (each missing one is logged)
+// An include stands alone in its entry, in "objects" or "children"; its name is relative to
+// assets/Scenes (no "..", no leading "/"), and a file that includes itself is refused.
 // Loading builds everything inside one activation batch, so the creation hooks run once the
 // whole file is built, scene-wide in execution order. Fields are set after the component is
 // attached and before its Awake. Every unknown key, type or field and every bad value is logged

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -288,4 +290,43 @@ objects:
     EXPECT_EQ(holderCopy->parent(), nullptr);
     EXPECT_EQ(holderCopy->GetComponent<Plain>(), nullptr);
     EXPECT_EQ(holderCopy->childCount(), 1);
+}
+
+TEST_F(SceneFiles, IncludesBuildAnotherFilesObjectsInPlaceAndRefuseCycles) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kq_scene_include";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Scenes" / "Parts");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / "Scenes" / (name + ".yaml")) << text;
+    };
+    write("Parts/Menu", "objects:\n  - name: Menu\n  - name: Menu2\n    children:\n      - include: Parts/Loop\n"
+                        "required: [Menu2]\n");
+    write("Parts/Loop", "objects:\n  - name: Again\n    children:\n      - include: Parts/Loop\n");
+    Resources::SetAssetsDir(dir);
+    TestLog::Expect("includes itself");
+    TestLog::Expect("included scene file not found");
+    TestLog::Expect("bad include");
+    const auto roots = SceneFile::Load(scene, R"(
+objects:
+  - name: Root
+    children:
+      - name: First
+      - include: Parts/Menu
+      - name: Last
+      - include: Parts/None
+      - include: ../escape
+  - include: Parts/Menu
+)",
+                                       "top");
+    Resources::SetAssetsDir(KQ_ASSETS_DIR);
+    ASSERT_EQ(roots.size(), 3u);  // Root and the two objects of the included file
+    GameObject* root = scene.Find("Root");
+    ASSERT_NE(root, nullptr);
+    std::vector<std::string> names;
+    for (int i = 0; i < root->childCount(); ++i)
+        names.push_back(root->GetChild(i)->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"First", "Menu", "Menu2", "Last"}));
+    EXPECT_EQ(TestLog::Count("includes itself"), 2);
+    EXPECT_EQ(TestLog::Count("Loop.yaml:4"), 2);  // the message names the included file and line
+    std::filesystem::remove_all(dir);
 }
