@@ -29,6 +29,10 @@ struct Quad {
     float mu0 = 0, mv0 = 0, mdu = 1, mdv = 1;
     // Only the half with s + t < 1 (a picture seen in perspective is drawn as two such halves).
     bool triangle = false;
+    // Only the pixels whose centres lie in [clipX0, clipX1) x [clipY0, clipY1) (target pixels,
+    // y down) are drawn: a RectMask above the graphic.
+    bool clip = false;
+    float clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
 };
 
 }  // namespace engine

@@ -129,8 +129,13 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
         maxX = std::max(maxX, v.x);
     }
     const int width = target.width();
-    const int y0 = std::max({rowBegin, 0, static_cast<int>(std::floor(minY))});
-    const int y1 = std::min({rowEnd, target.height(), static_cast<int>(std::ceil(maxY)) + 1});
+    int y0 = std::max({rowBegin, 0, static_cast<int>(std::floor(minY))});
+    int y1 = std::min({rowEnd, target.height(), static_cast<int>(std::ceil(maxY)) + 1});
+    if (q.clip) {
+        // Rows and columns whose pixel centres lie inside the clip.
+        y0 = std::max(y0, static_cast<int>(std::ceil(q.clipY0 - 0.5f)));
+        y1 = std::min(y1, static_cast<int>(std::ceil(q.clipY1 - 0.5f)));
+    }
     if (y0 >= y1 || maxX < 0 || minX > width) return;
 
     const Bitmap& bitmap = q.bitmap && !q.bitmap->empty() ? *q.bitmap : Bitmap::White();
@@ -150,6 +155,10 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
         Narrow(span, sRow + a * (-q.origin.x), a);
         Narrow(span, tRow + c * (-q.origin.x), c);
         if (q.triangle) Narrow(span, sRow + tRow + (a + c) * (-q.origin.x), a + c);
+        if (q.clip) {
+            span.lo = std::max(span.lo, q.clipX0);
+            span.hi = std::min(span.hi, q.clipX1);
+        }
         if (!(span.hi > span.lo)) continue;
         const int xs = std::max(0, static_cast<int>(std::ceil(span.lo - 0.5f)));
         const int xe = std::min(width, static_cast<int>(std::ceil(span.hi - 0.5f)));

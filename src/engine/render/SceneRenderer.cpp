@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -139,9 +140,15 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
 }
 
 void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& skip,
-                            std::vector<Item>& out) {
+                            std::vector<Item>& out, const Rect* clip) {
     if (!object.activeSelf()) return;
     if (std::find(skip.begin(), skip.end(), &object) != skip.end()) return;
+    Rect own;
+    for (const RectMask* m : object.GetComponents<RectMask>()) {
+        if (!m->enabled() || !object.rectTransform()) continue;
+        own = clip ? RectMask::Intersect(*clip, m->ScreenRect()) : m->ScreenRect();
+        clip = &own;
+    }
     for (Graphic* g : object.GetComponents<Graphic>()) {
         if (!g->enabled()) continue;
         Item item;
@@ -153,6 +160,7 @@ void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& 
              o && !sorting->overrideSorting; o = o->parent())
             if (Canvas* up = o->GetComponent<Canvas>()) sorting = up;
         if (sorting) item.order = sorting->sortingOrder;
+        if (clip) item.clipped = true, item.clip = *clip;
         out.push_back(item);
     }
     for (ParticleSystem* ps : object.GetComponents<ParticleSystem>()) {
@@ -162,10 +170,11 @@ void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& 
         item.particles = ps;
         item.layer = LayerRank(ps->sortingLayerName);
         item.order = ps->sortingOrder;
+        if (clip) item.clipped = true, item.clip = *clip;
         out.push_back(item);
     }
     for (int i = 0; i < object.childCount(); ++i)
-        Collect(*object.GetChild(i), skip, out);
+        Collect(*object.GetChild(i), skip, out, clip);
 }
 
 void SceneRenderer::DrawItems(std::vector<Item>& items, const Camera* camera, RenderTexture& target) {
@@ -174,6 +183,7 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, const Camera* camera, Re
     });
     for (Item& item : items) {
         if (item.particles) {
+            clipping = item.clipped && !camera ? &item.clip : nullptr;
             AddParticles(*item.particles, camera);
             continue;
         }
@@ -181,6 +191,7 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, const Camera* camera, Re
         if (alpha <= 0) continue;
         // Graphics under a canvas are in screen pixels; others are world content.
         projecting = item.graphic->canvas() ? nullptr : camera;
+        clipping = item.clipped && !projecting ? &item.clip : nullptr;
         if (auto* image = dynamic_cast<Image*>(item.graphic))
             AddImage(*image, alpha);
         else if (auto* label = dynamic_cast<Label*>(item.graphic))
@@ -189,6 +200,7 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, const Camera* camera, Re
             AddText(*text, alpha);
     }
     projecting = nullptr;
+    clipping = nullptr;
     Flush(target);
 }
 
@@ -219,7 +231,17 @@ Quad SceneRenderer::LocalQuad(const Affine& a, float x0, float y0, float x1, flo
     return q;
 }
 
-void SceneRenderer::Push(const Quad& q) {
+void SceneRenderer::ApplyClip(Quad& q) const {
+    if (!clipping) return;
+    q.clip = true;
+    q.clipX0 = clipping->xMin();
+    q.clipX1 = clipping->xMax();
+    q.clipY0 = screen.y - clipping->yMax();  // the target runs top-down
+    q.clipY1 = screen.y - clipping->yMin();
+}
+
+void SceneRenderer::Push(Quad q) {
+    ApplyClip(q);
     const bool split = splitNext;
     splitNext = false;
     const Vector2 opposite = q.origin + q.edgeS + q.edgeT;
@@ -469,6 +491,7 @@ void SceneRenderer::AddParticles(ParticleSystem& ps, const Camera* camera) {
         q.v1 = 0;
         q.c00 = q.c10 = q.c01 = q.c11 = c;
         q.level = Raster::LevelFor(*bitmap, bitmap->width() / size);
+        ApplyClip(q);
         quads.push_back(q);
     }
 }

@@ -34,7 +34,8 @@ struct TextCharacter;
 // in screen pixels; graphics outside every canvas are world content, seen through the camera
 // that films them (a picture turned out of the screen's plane is drawn from three of its
 // corners, as a parallelogram). Each camera's image effects
-// run over the picture after it has drawn.
+// run over the picture after it has drawn. A RectMask clips the canvas content at and below
+// its object to its box.
 class SceneRenderer : public Renderer {
   public:
     SceneRenderer() = default;
@@ -61,8 +62,11 @@ class SceneRenderer : public Renderer {
         GameObject* object = nullptr;
         Graphic* graphic = nullptr;
         ParticleSystem* particles = nullptr;
+        bool clipped = false;
+        Rect clip;  // screen pixels, y up
     };
-    void Collect(GameObject& object, const std::vector<GameObject*>& skip, std::vector<Item>& out);
+    void Collect(GameObject& object, const std::vector<GameObject*>& skip, std::vector<Item>& out,
+                 const Rect* clip = nullptr);
     void DrawItems(std::vector<Item>& items, const Camera* camera, RenderTexture& target);
     void AddImage(Image& image, float alpha);
     void AddLabel(Label& label, float alpha);
@@ -74,7 +78,8 @@ class SceneRenderer : public Renderer {
     Quad GlyphQuad(const Affine& a, const TextCharacter& tc, const GlyphCache::Glyph& g, Color tint);
     float PixelsPerUnit(const Affine& a) const;
     // Adds the quad LocalQuad made last (as two halves when perspective bent it).
-    void Push(const Quad& q);
+    void Push(Quad q);
+    void ApplyClip(Quad& q) const;
     void Flush(RenderTexture& target);
     void RunEffects(Camera& camera, RenderTexture& target);
     static void Composite(const RenderTexture& top, RenderTexture& target);
@@ -88,6 +93,7 @@ class SceneRenderer : public Renderer {
     const Camera* projecting = nullptr;  // the camera of the world content being added
     Vector2 farCorner;                   // LocalQuad's fourth corner, in perspective
     bool splitNext = false;
+    const Rect* clipping = nullptr;  // the clip of the item being added, if any
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/RectMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +38,7 @@ struct Candidate {
     int sequence;
 };
 
+// `blocked`: a canvas group lets touches through, or a RectMask above leaves p outside.
 void Collect(GameObject& o, int sortingOrder, bool underCanvas, bool blocked, int& seq, Vector2 p,
              std::vector<Candidate>& out) {
     if (!o.activeInHierarchy()) return;
@@ -46,6 +48,8 @@ void Collect(GameObject& o, int sortingOrder, bool underCanvas, bool blocked, in
     }
     for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
         if (g->enabled() && !g->blocksRaycasts) blocked = true;
+    for (RectMask* m : o.GetComponents<RectMask>())
+        if (m->enabled() && o.rectTransform() && !m->ScreenRect().Contains(p)) blocked = true;
     for (Graphic* g : o.GetComponents<Graphic>()) {
         ++seq;
         if (underCanvas && !blocked && g->enabled() && g->raycastTarget() && g->Raycast(p))

@@ -62,8 +62,9 @@ class IKeyboardHandler {
 // step. Down: the topmost hit graphic's object (and its parents) get OnPointerDown; the object
 // that took it is remembered per pointer. Up: that object gets OnPointerUp, and OnPointerClick
 // when the pointer is released over the same click handler. Hit testing: graphics that are
-// active, enabled, raycast targets, under a canvas and not below a canvas group that lets
-// touches through; topmost first (higher canvas sorting order, then later in tree order).
+// active, enabled, raycast targets, under a canvas, not below a canvas group that lets
+// touches through and not below a RectMask whose box leaves the point outside; topmost first
+// (higher canvas sorting order, then later in tree order).
 class PointerInput {
   public:
     // Registers with the core input queue once (every canvas does this when made).

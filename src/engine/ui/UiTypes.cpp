@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -119,6 +120,8 @@ void RegisterComponents() {
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+
+    TypeRegistry::Register<RectMask>("RectMask");
 
     TypeRegistry::Register<Image>("Image")
         .Field("color", Setter<Image>(&Graphic::SetColor))

@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 
 using namespace engine;
 
@@ -87,6 +88,31 @@ TEST_F(HitTest, CanvasGroupsAndSortingOrder) {
     loose->EnsureRectTransform()->SetAnchoredPosition({960, 540});
     loose->AddComponent<Image>();
     EXPECT_EQ(Top(Screen(0, 0)), popup);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HitTest, ARectMaskLetsTouchesOutsideItsBoxThrough) {
+    GameObject* back = Box("back", 0, 0, 800, 800);
+    back->AddComponent<Image>();
+    GameObject* window = Box("window", 0, 0, 200, 200);
+    auto* mask = window->AddComponent<RectMask>();
+    GameObject* item = Box("item", 150, 0, 200, 100, window);  // half outside the window
+    item->AddComponent<Image>();
+    EXPECT_EQ(Top(Screen(80, 0)), item);
+    EXPECT_EQ(Top(Screen(200, 0)), back);  // the hidden half takes no touch
+    // Nested masks: only the overlap takes touches.
+    GameObject* inner = Box("inner", 100, 0, 200, 200, window);
+    inner->AddComponent<RectMask>();
+    GameObject* deep = Box("deep", 0, 0, 400, 400, inner);
+    deep->AddComponent<Image>();
+    EXPECT_EQ(Top(Screen(50, 0)), deep);
+    EXPECT_EQ(Top(Screen(-50, 0)), back);
+    EXPECT_EQ(Top(Screen(150, 0)), back);
+    mask->SetEnabled(false);
+    EXPECT_EQ(Top(Screen(150, 0)), deep);
 }
 
 }  // namespace
