@@ -20,6 +20,7 @@
 #include "kanji/QuestionKanji.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
+#include "play/MainMan.h"
 #include "play/PlayContext.h"
 
 namespace {
@@ -39,6 +40,8 @@ std::vector<T*> SubjectsAs(const Question* q) {
 }
 
 }  // namespace
+
+static_assert(std::string_view(MainMan::TWEEN_ID) == QzLogicBase::TWEEN_ID);
 
 QzLogicBase::QzLogicBase() : QzAppType(PlayContext::appType()) {}
 
@@ -70,6 +73,9 @@ void QzLogicBase::Init(const std::vector<engine::GameObject*>& goQzPropsRoot) {
 
 void QzLogicBase::Cleanup() {
     if (txtTouchBtnFirst) HideTouchBtnFirst();
+    for (engine::Tween& call : delayCalls)
+        call.Kill();
+    delayCalls.clear();
 }
 
 void QzLogicBase::SetLevel(const Level* level, bool lastQz) {
@@ -347,15 +353,29 @@ void QzLogicBase::ShowTouchBtnFirst() {
         engine::Vector3 raised = t->localPosition();
         raised.y += 50;
         t->SetLocalPosition(raised);
-        engine::Tweens::LocalMoveY(t, -50, 0.8f).SetRelative().SetEase(engine::Ease::OutExpo).SetLoops(5);
+        Own(engine::Tweens::LocalMoveY(t, -50, 0.8f).SetRelative().SetEase(engine::Ease::OutExpo).SetLoops(5));
     }
     engine::Transform* lt = label->transform();
-    engine::Tweens::PunchRotation(lt, {0, 0, 45}, 0.4f, 45, 1).OnComplete([lt, prompt] {
-        engine::Tweens::Scale(lt, 1.f, 3.6f).OnComplete([prompt] { prompt->SetActive(false); });
-    });
+    Own(engine::Tweens::PunchRotation(lt, {0, 0, 45}, 0.4f, 45, 1).OnComplete([lt, prompt] {
+        Own(engine::Tweens::Scale(lt, 1.f, 3.6f).OnComplete([prompt] { prompt->SetActive(false); }));
+    }));
 }
 
 void QzLogicBase::HideTouchBtnFirst() {
     if (txtTouchBtnFirst && txtTouchBtnFirst->gameObject()->parent())
         txtTouchBtnFirst->gameObject()->parent()->SetActive(false);
+}
+
+engine::Tween QzLogicBase::DelayCall(float seconds, std::function<void()> action) {
+    std::erase_if(delayCalls, [](const engine::Tween& t) { return !t.IsActive(); });
+    engine::Tween call = engine::Tweens::DelayedCall(seconds, std::move(action));
+    delayCalls.push_back(call);
+    return call;
+}
+
+int QzLogicBase::PendingDelayCalls() const {
+    int n = 0;
+    for (const engine::Tween& t : delayCalls)
+        n += t.IsActive() ? 1 : 0;
+    return n;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/math/Decimal.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/SceneExtension.h"
@@ -69,6 +71,14 @@ enum class HandiTrick : std::int32_t {
 // the opponents it is handed.
 class QzLogicBase {
   public:
+    // The quiz screen's tween id (MainMan::TWEEN_ID). Every tween a mode starts carries it
+    // (Own), so the title card completes it and none runs on into the next quiz.
+    static constexpr const char* TWEEN_ID = "MainMan";
+    template <class T>
+    static T& Own(T&& t) {
+        return t.SetId(TWEEN_ID);
+    }
+
     template <class T, class... A>
     static std::unique_ptr<T> Make(A&&... args) {
         std::unique_ptr<T> q(new T(std::forward<A>(args)...));
@@ -225,6 +235,13 @@ class QzLogicBase {
     // a call while it is shown changes nothing.
     void ShowTouchBtnFirst();
     void HideTouchBtnFirst();
+    // Runs the action once after `seconds` of game time, unless Cleanup comes first: Cleanup
+    // cancels every pending call (also between questions, through CleanupQs), so nothing fires
+    // once the quiz was left. The call carries no tween id: completing the screen's tweens
+    // does not run it early.
+    engine::Tween DelayCall(float seconds, std::function<void()> action);
+    // Pending calls of DelayCall.
+    int PendingDelayCalls() const;
 
   protected:
     QzLogicBase();
@@ -237,4 +254,5 @@ class QzLogicBase {
     int CurrentScoreMax() const { return isLastQz ? maxScore * 2 : maxScore; }
 
     std::vector<int> itemIds;
+    std::vector<engine::Tween> delayCalls;
 };

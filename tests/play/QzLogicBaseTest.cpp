@@ -299,3 +299,41 @@ TEST_F(QuizBase, PromptToPressTheButtonFirst) {
     EXPECT_FALSE(engine::Tweens::IsTweening(arrow));
     engine::Tweens::Clear();
 }
+
+TEST_F(QuizBase, PromptTweensAreTheQuizScreensOwn) {
+    // The title card completes the quiz screen's tweens: the prompt's bouncing arrows among them.
+    engine::Scene scene;
+    engine::GameObject* root = scene.CreateObject("QzProps");
+    engine::GameObject* own = scene.CreateObject("QzMienai", root);
+    engine::GameObject* prompt = scene.CreateObject("TouchFirst", own);
+    scene.CreateObject("txtTouchBtnFirst", prompt)->AddComponent<engine::Label>();
+    engine::Image* arrow =
+        scene.CreateObject("imgTouchBtnFirstArrow0", prompt)->AddComponent<engine::Image>();
+    auto q = WithQuestion();
+    q->Init({root});
+    q->Cleanup();
+    q->ShowTouchBtnFirst();
+    ASSERT_TRUE(engine::Tweens::IsTweening(arrow));
+    EXPECT_GE(engine::Tweens::KillById(QzLogicBase::TWEEN_ID, true), 2);
+    EXPECT_FALSE(engine::Tweens::IsTweening(arrow));
+    engine::Tweens::Clear();
+}
+
+TEST_F(QuizBase, CleanupCancelsPendingDelayedCalls) {
+    auto q = WithQuestion();
+    int fired = 0;
+    q->DelayCall(0.5f, [&] { ++fired; });
+    q->DelayCall(2.f, [&] { fired += 10; });
+    engine::Tweens::Update(0.6f, 0.6f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(q->PendingDelayCalls(), 1);
+    q->Cleanup();  // the player left the quiz
+    EXPECT_EQ(q->PendingDelayCalls(), 0);
+    // Completing the quiz screen's own tweens does not run a mode's pending call early either.
+    q->DelayCall(1.f, [&] { fired += 100; });
+    engine::Tweens::KillById(QzLogicBase::TWEEN_ID, true);
+    for (int i = 0; i < 30; ++i)
+        engine::Tweens::Update(0.1f, 0.1f);
+    EXPECT_EQ(fired, 101);
+    engine::Tweens::Clear();
+}
