@@ -78,7 +78,8 @@ void TextManager::Init(LANGUAGE lang) {
         return;
     }
     const size_t column = static_cast<size_t>(lang) + 1;
-    for (std::string_view line : SplitLines(*text)) {
+    const std::vector<std::string_view> lines = SplitLines(*text);
+    for (std::string_view line : lines) {
         const std::vector<std::string_view> cols = SplitColumns(line);
         if (cols.size() < column + 1) {
             engine::Log::Error("Missing word for " + std::string(cols[0]) + " in " +
@@ -87,6 +88,7 @@ void TextManager::Init(LANGUAGE lang) {
         }
         sDictionary.insert_or_assign(std::string(cols[0]), Unescape(cols[column]));
     }
+    if (sDictionary.empty()) engine::Log::Error("Text table Text/lang holds no text");
 }
 
 void TextManager::Toggle() {

@@ -32,25 +32,32 @@ std::optional<int> ParseInt(std::string_view s) {
     return v;
 }
 
-// Calls row(index, columns) for every non-empty line; the index counts empty lines too.
+// Calls row(index, columns) for every non-empty line; the index counts empty lines too. A BOM
+// is skipped; lines end at "\n", "\r\n" or a lone "\r" (an old editor's line end).
 template <typename F>
 void ForEachRow(std::string_view text, F row) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int i = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
-        std::size_t end = text.find('\n', pos);
+        std::size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = text.substr(pos, end - pos);
         if (!line.empty()) row(i, KanjiText::Split(line, ','));
         ++i;
         if (end == text.size()) break;
-        pos = end + 1;
+        pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
 }
 
+// One error line for a table that gave nothing: the game cannot make questions of it.
+void LogEmptyTable(std::string_view fileName, std::size_t before, std::size_t after) {
+    if (after == before) engine::Log::Error(std::string(fileName) + ": no row could be read");
+}
+
 void LogRowCount(std::size_t n, int line) {
-    engine::Log::Info("Illegal row count (" + std::to_string(n) + ") at Line " + std::to_string(line));
+    engine::Log::Warning("Illegal row count (" + std::to_string(n) + ") at Line " + std::to_string(line) +
+                         ", row skipped");
 }
 
 void LogBadRow(std::string_view what, std::string_view value, int line) {
@@ -105,7 +112,11 @@ Texts KanjiDB::EmptyToZero(Texts stringArr) {
 }
 
 void KanjiDB::ReadKanji(std::string_view fileName) {
-    if (const auto text = LoadResource(fileName)) ReadKanjiText(*text);
+    if (const auto text = LoadResource(fileName)) {
+        const std::size_t before = records.size();
+        ReadKanjiText(*text);
+        LogEmptyTable(fileName, before, records.size());
+    }
 }
 
 void KanjiDB::ReadKanjiText(std::string_view text) {
@@ -170,7 +181,11 @@ void KanjiDB::CreateKanjiAllDB() {
 }
 
 void KanjiDB::ReadBusyu(std::string_view fileName) {
-    if (const auto text = LoadResource(fileName)) ReadBusyuText(*text);
+    if (const auto text = LoadResource(fileName)) {
+        const std::size_t before = busyuName.size();
+        ReadBusyuText(*text);
+        LogEmptyTable(fileName, before, busyuName.size());
+    }
 }
 
 void KanjiDB::ReadBusyuText(std::string_view text) {
@@ -182,7 +197,17 @@ void KanjiDB::ReadBusyuText(std::string_view text) {
 }
 
 void KanjiDB::ReadRuitai(std::string_view fileName, bool taigi) {
-    if (const auto text = LoadResource(fileName)) ReadRuitaiText(*text, taigi);
+    if (const auto text = LoadResource(fileName)) {
+        const auto count = [this] {
+            std::size_t n = 0;
+            for (const auto& list : ruitaiPair)
+                n += list.size();
+            return n;
+        };
+        const std::size_t before = count();
+        ReadRuitaiText(*text, taigi);
+        LogEmptyTable(fileName, before, count());
+    }
 }
 
 void KanjiDB::ReadRuitaiText(std::string_view text, bool taigi) {

@@ -185,13 +185,18 @@ bool GameStatus::CountsFor(int playerId) const {
     return playerId == you && !IsCom(playerId);
 }
 
+int GameStatus::AddClamped(int a, int b, int lo, int hi) {
+    return static_cast<int>(std::clamp(static_cast<std::int64_t>(a) + b, static_cast<std::int64_t>(lo),
+                                        static_cast<std::int64_t>(hi)));
+}
+
 void GameStatus::UpdateScore(int playerId, int scoreZ) {
     const size_t p = P(playerId);
     scoreUpdatedTime[p] = engine::Time::time();
     lastScoreZ[p] = scoreZ;
-    score[p] += scoreZ;
+    score[p] = AddClamped(score[p], scoreZ);
     if (CountsFor(playerId))
-        if (int* cell = QzCell(gotScoreQz)) *cell += scoreZ;
+        if (int* cell = QzCell(gotScoreQz)) *cell = AddClamped(*cell, scoreZ);
 }
 
 bool GameStatus::IsKanjiEdition() const {
@@ -228,7 +233,7 @@ int GameStatus::Wrong(int playerId) {
     lockTime[p] = (q ? q->lockTime : 0.f) * (handi[p] >= 1 ? 2.f : 1.f);
     UpdateScore(playerId, demerit);
     if (CountsFor(playerId))
-        if (int* cell = QzCell(wrongCntQz)) *cell += 1;
+        if (int* cell = QzCell(wrongCntQz)) *cell = AddClamped(*cell, 1, 0, MAX_COUNT);
     if (!IsCom(playerId) && IsKanjiEdition()) CountKanji(kjWrong, "誤答");
     UpdateChance();
     OnWrong.Raise(playerId);
@@ -238,7 +243,7 @@ int GameStatus::Wrong(int playerId) {
 void GameStatus::Collect(int playerId) {
     collectCnt[P(playerId)] += 1;
     if (CountsFor(playerId))
-        if (int* cell = QzCell(colCntQz)) *cell += 1;
+        if (int* cell = QzCell(colCntQz)) *cell = AddClamped(*cell, 1, 0, MAX_COUNT);
     if (!IsCom(playerId) && IsKanjiEdition()) CountKanji(kjCol, "正答");
     UpdateChance();
     OnCollect.Raise(playerId);

@@ -55,6 +55,12 @@ class GameStatus {
     static constexpr int MAX_TITLE_CNT = 1000;
     static constexpr int MAX_KANJI_CNT = 2200;
     static constexpr int MAX_HANDI = 3;
+    // Ceilings of the saved counters and points: far above any real play, low enough that
+    // adding a play's worth to a value read from a damaged record never overflows.
+    static constexpr int MAX_COUNT = 1'000'000'000;
+    static constexpr int MAX_POINTS = 100'000'000;
+    // a + b held within [lo, hi], without overflow.
+    static int AddClamped(int a, int b, int lo = -MAX_POINTS, int hi = MAX_POINTS);
 
     template <class T, int R, int C>
     using Table = std::array<std::array<T, C>, R>;

@@ -109,7 +109,8 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
 }
 
 // A result row "a,b,c": each field on its own; fewer than three fields read as zeros.
-void ReadRow(const std::string& key, std::array<int*, 3> cells, std::array<int, 3> lows) {
+void ReadRow(const std::string& key, std::array<int*, 3> cells, std::array<int, 3> lows,
+             std::array<int, 3> highs) {
     for (int* c : cells)
         *c = 0;
     const std::string text = ReadString(key);
@@ -122,20 +123,29 @@ void ReadRow(const std::string& key, std::array<int*, 3> cells, std::array<int, 
     bool logged = false;
     for (size_t i = 0; i < 3; ++i) {
         const auto v = ParseIntText(fields[i]);
-        if (!v || *v < lows[i]) {
+        if (!v || *v < lows[i] || *v > highs[i]) {
             if (!logged) LogBad(key, "has a bad field, default kept or clamped");
             logged = true;
-            if (v) *cells[i] = lows[i];
+            if (v) *cells[i] = std::clamp(*v, lows[i], highs[i]);
             continue;
         }
         *cells[i] = *v;
     }
 }
 
-void ReadCounters(const std::string& key, const std::string& text, size_t width,
+// Version 1 wrote one digit a counter, later versions three; a text of exactly one of those
+// lengths tells its width whatever version it is stored under.
+void ReadCounters(const std::string& key, const std::string& text, int ver,
                   std::array<int, GameStatus::MAX_KANJI_CNT>& out) {
     out.fill(0);
     if (text.empty()) return;
+    size_t width = ver < 2 ? 1 : 3;
+    const size_t by = text.size() == out.size() ? 1 : text.size() == out.size() * 3 ? 3 : 0;
+    if (by && by != width) {
+        LogBad(key, "has " + std::to_string(by) + "-digit counters in a record of version " + std::to_string(ver) +
+                        ", read by their length");
+        width = by;
+    }
     if (text.size() < out.size() * width) LogBad(key, "is short, the missing counters stay 0");
     bool logged = false;
     for (size_t n = 0; n < out.size() && (n + 1) * width <= text.size(); ++n) {
@@ -193,6 +203,7 @@ std::optional<GameStatus::DateTime> GameStatus::ParseDate(std::string_view s) {
     using namespace std::chrono;
     // Numbers of the text in order, and a 12-hour marker where one stands.
     std::vector<int> nums;
+    size_t firstDigits = 0;  // a year written first has more than two digits (ISO form)
     int half = 0;  // 1 morning, 2 afternoon
     char dateSep = 0;
     for (size_t i = 0; i < s.size();) {
@@ -203,6 +214,7 @@ std::optional<GameStatus::DateTime> GameStatus::ParseDate(std::string_view s) {
                 ++j;
             const auto v = ParseIntText(s.substr(i, j - i));
             if (!v) return std::nullopt;
+            if (nums.empty()) firstDigits = j - i;
             nums.push_back(*v);
             i = j;
             continue;
@@ -227,7 +239,7 @@ std::optional<GameStatus::DateTime> GameStatus::ParseDate(std::string_view s) {
     }
     if (nums.size() < 5 || nums.size() > 6 || !dateSep) return std::nullopt;
     int y, m, d;
-    if (nums[0] > 31) {
+    if (nums[0] > 31 || firstDigits > 2) {
         y = nums[0], m = nums[1], d = nums[2];
     } else if (nums[0] > 12) {
         d = nums[0], m = nums[1], y = nums[2];
@@ -266,11 +278,22 @@ void GameStatus::Init() {
 
 void GameStatus::Load() {
     int v = ReadInt("saveDataVer", 0);
-    // A damaged version must not turn a whole record into defaults that the next save writes
-    // over it: read it as the current version.
+    // A damaged or lost version must not turn a whole record into defaults that the next save
+    // writes over it: read it as the current version. A file cut at a line boundary loses the
+    // version line first (keys are written sorted), so any other key of the record counts.
     if (v <= 0 && engine::Prefs::HasKey("saveDataVer")) {
         LogBad("saveDataVer", "is not a version, read as the current one");
         v = saveDataVer;
+    } else if (v <= 0) {
+        static const char* const RECORD_KEYS[] = {"ColKanji",   "WrongKanji", "Res0_0",
+                                                  "ResQz0_0",   "SavedDateTime", "lastDailyBonusDate",
+                                                  "playCnt",    "playDays",   "quiz00Enabled"};
+        for (const char* key : RECORD_KEYS)
+            if (engine::Prefs::HasKey(key)) {
+                LogBad("saveDataVer", "is missing from a saved record, read as the current version");
+                v = saveDataVer;
+                break;
+            }
     }
     if (v <= 0) return;
     LoadResults(v);
@@ -283,10 +306,10 @@ void GameStatus::Load() {
         else
             LogBad("lastDailyBonusDate", "is not a date, default kept");
     }
-    playDays = ReadInt("playDays", 0, 0);
-    playCnt = ReadInt("playCnt", 0, 0);
-    requestReviewCnt = ReadInt("requestReviewCnt", 0, 0);
-    reviewAcceptCnt = ReadInt("reviewAcceptCnt", 0, 0);
+    playDays = ReadInt("playDays", 0, 0, MAX_COUNT);
+    playCnt = ReadInt("playCnt", 0, 0, MAX_COUNT);
+    requestReviewCnt = ReadInt("requestReviewCnt", 0, 0, MAX_COUNT);
+    reviewAcceptCnt = ReadInt("reviewAcceptCnt", 0, 0, MAX_COUNT);
     savedDateTime = ReadInt64("SavedDateTime", 0);
     for (int t = 0; t < QZ_TYPE_CNT; ++t)
         quizEnabled[static_cast<size_t>(t)] = ReadInt(Formatter::Format("quiz{0:00}Enabled", t), 1) == 1;
@@ -300,21 +323,18 @@ void GameStatus::LoadResults(int ver) {
         for (int c = 0; c < MAX_COM_CNT; ++c) {
             const auto C = static_cast<size_t>(c);
             ReadRow(Key("Res", l, c), {&vsComLoseCnt[L][C], &vsComWinCnt[L][C], &vsComWinMaxScore[L][C]},
-                    {0, 0, INT_MIN});
+                    {0, 0, -MAX_POINTS}, {MAX_COUNT, MAX_COUNT, MAX_POINTS});
         }
         for (int q = 0; q < QZ_TYPE_CNT; ++q) {
             const auto Q = static_cast<size_t>(q);
             ReadRow(Key("ResQz", l, q), {&colCntQz[L][Q], &wrongCntQz[L][Q], &gotScoreQz[L][Q]},
-                    {0, 0, INT_MIN});
+                    {0, 0, -MAX_POINTS}, {MAX_COUNT, MAX_COUNT, MAX_POINTS});
         }
     }
     if (!PlayContext::IsKanjiSeries(settings.appType)) return;
-    const std::string c = ReadString("ColKanji");
-    if (c.empty()) return;
-    const std::string w = ReadString("WrongKanji");
-    const size_t width = ver < 2 ? 1 : 3;
-    ReadCounters("ColKanji", c, width, kjCol);
-    ReadCounters("WrongKanji", w, width, kjWrong);
+    // Each counter text on its own: a damaged one never drops the other.
+    ReadCounters("ColKanji", ReadString("ColKanji"), ver, kjCol);
+    ReadCounters("WrongKanji", ReadString("WrongKanji"), ver, kjWrong);
 }
 
 bool GameStatus::Muted() const {
@@ -454,17 +474,22 @@ void GameStatus::LoadGameStatus() {
     const int cells = static_cast<int>(dat.list.size());
     for (int p = 0; p < 2; ++p) {
         const auto P_ = static_cast<size_t>(p);
-        score[P_] = ReadInt(Key("score", p), 0);
-        scoreQuizStarted[P_] = ReadInt(Key("scoreQuizStarted", p), 0);
+        score[P_] = ReadInt(Key("score", p), 0, -MAX_POINTS, MAX_POINTS);
+        scoreQuizStarted[P_] = ReadInt(Key("scoreQuizStarted", p), 0, -MAX_POINTS, MAX_POINTS);
         handi[P_] = ReadInt(Key("handi", p), 0);
         scoreQuiz[P_].assign(static_cast<size_t>(cells), 0);
         for (int k = 0; k < cells; ++k)
-            scoreQuiz[P_][static_cast<size_t>(k)] = ReadInt(Key("scoreQuiz", p, k), 0);
+            scoreQuiz[P_][static_cast<size_t>(k)] = ReadInt(Key("scoreQuiz", p, k), 0, -MAX_POINTS, MAX_POINTS);
         totalAnsTime[P_] = ReadFloat(Key("totalAnsTime", p), 0);
-        ansCount[P_] = ReadInt(Key("ansCount", p), 0, 0);
-        wrongCnt[P_] = ReadInt(Key("wrongCount", p), 0, 0);
-        collectCnt[P_] = ReadInt(Key("collectCnt", p), 0, 0);
+        ansCount[P_] = ReadInt(Key("ansCount", p), 0, 0, MAX_COUNT);
+        wrongCnt[P_] = ReadInt(Key("wrongCount", p), 0, 0, MAX_COUNT);
+        collectCnt[P_] = ReadInt(Key("collectCnt", p), 0, 0, MAX_COUNT);
     }
+    // Later code indexes by these whether or not a play was saved.
+    const int savedYou = you;
+    const std::array<int, 2> savedHandi = handi;
+    if (you != 0 && you != 1) you = 0;
+    handi = {std::clamp(handi[0], 0, MAX_HANDI), std::clamp(handi[1], 0, MAX_HANDI)};
     if (qzNum == -1) return;
 
     // The menu offers a saved play as it stands: one that cannot run is cleared here.
@@ -479,20 +504,18 @@ void GameStatus::LoadGameStatus() {
         why = "a quiz type of another edition";
     else if (qzNum >= n)
         why = "quiz number " + std::to_string(qzNum) + " of " + std::to_string(n);
-    else if (you != 0 && you != 1)
-        why = "player slot " + std::to_string(you);
+    else if (savedYou != 0 && savedYou != 1)
+        why = "player slot " + std::to_string(savedYou);
     else if (!badName.empty())
         why = "unknown opponent " + badName;
     else if (!com[static_cast<size_t>(1 - you)])
         why = "no opponent";
-    else if (handi[0] < 0 || handi[0] > MAX_HANDI || handi[1] < 0 || handi[1] > MAX_HANDI)
-        why = "handicap " + std::to_string(handi[0]) + "," + std::to_string(handi[1]);
+    else if (savedHandi != handi)
+        why = "handicap " + std::to_string(savedHandi[0]) + "," + std::to_string(savedHandi[1]);
     if (why.empty()) return;
     engine::Log::Warning("LoadGameStatus : the saved play cannot run (" + why + "), cleared");
     ClearGameStatus();
     qzListThisPlay.clear();
-    if (you != 0 && you != 1) you = 0;
-    handi = {std::clamp(handi[0], 0, MAX_HANDI), std::clamp(handi[1], 0, MAX_HANDI)};
 }
 
 void GameStatus::ClearGameStatus() {

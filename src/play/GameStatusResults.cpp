@@ -40,14 +40,14 @@ void GameStatus::UpdateResults() {
         lv->index < MAX_LEVEL_CNT && other->Index() < MAX_COM_CNT) {
         const auto l = static_cast<size_t>(lv->index), c = static_cast<size_t>(other->Index());
         if (Winner() == you) {
-            vsComWinCnt[l][c] += 1;
+            vsComWinCnt[l][c] = AddClamped(vsComWinCnt[l][c], 1, 0, MAX_COUNT);
             vsComWinMaxScore[l][c] = std::max(vsComWinMaxScore[l][c], score[P(you)]);
         } else if (Winner() == 1 - you) {
-            vsComLoseCnt[l][c] += 1;
+            vsComLoseCnt[l][c] = AddClamped(vsComLoseCnt[l][c], 1, 0, MAX_COUNT);
         }
         SaveResultsCom(lv->index, other->Index());
     }
-    playCnt += 1;
+    playCnt = AddClamped(playCnt, 1, 0, MAX_COUNT);
     // The recorded play leaves the store in the same flush as its result, so that a restart
     // can never offer it again and record it twice.
     ClearGameStatus();
@@ -72,11 +72,11 @@ int GameStatus::MedalCnt(int comId) const {
 }
 
 int GameStatus::GetVsComWinCntTotal() const {
-    int n = 0;
+    std::int64_t n = 0;
     for (const auto& row : vsComWinCnt)
         for (size_t c = 1; c < row.size(); ++c)
             n += row[c];
-    return n;
+    return static_cast<int>(std::min<std::int64_t>(n, MAX_COUNT));
 }
 
 bool GameStatus::CanRequestReview() const {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/io/Resources.h"
 #include "kanji/KanjiDB.h"
 #include "kanji/KanjiRows.h"
 #include "support/TestLog.h"
@@ -97,6 +100,30 @@ TEST_F(KanjiDBRead, LinesAndNumbers) {
     EXPECT_EQ(db.kanji[0][1]->id, 2);
     EXPECT_EQ(db.kanji[0][1]->kaku, 2);
     EXPECT_EQ(db.kanji[0][1]->rare, 3);
+}
+
+TEST_F(KanjiDBRead, OldLineEndsAndAByteOrderMarkReadEveryRow) {
+    db.ReadKanjiText("\xEF\xBB\xBF" + RowWithOn(1, "一", "イチ") + "\r" + RowWithOn(2, "二", "ニ") + "\r\r" +
+                     RowWithOn(3, "三", "サン"));
+    EXPECT_EQ(Chars(db.kanji[0]), "一二三");
+    EXPECT_EQ(db.kanji[0][0]->id, 1);
+    db.ReadBusyuText("\xEF\xBB\xBF氵,さんずい\r亻,にんべん\r");
+    EXPECT_EQ(db.busyuName.at("氵"), "さんずい");
+    EXPECT_EQ(db.busyuName.at("亻"), "にんべん");
+}
+
+TEST_F(KanjiDBRead, ATableThatGivesNothingIsOneErrorNamingTheFile) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kq-empty-table";
+    std::filesystem::create_directories(dir / "Resources" / "Text");
+    std::ofstream(dir / "Resources" / "Text" / "bad.txt") << "1,a\nx,y,z\n";
+    const std::filesystem::path saved = engine::Resources::AssetsDir();
+    engine::Resources::SetAssetsDir(dir);
+    TestLog::Expect("Illegal row count");
+    TestLog::Expect("Text/bad: no row could be read");
+    db.ReadKanji("Text/bad");
+    engine::Resources::SetAssetsDir(saved);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(TestLog::Count("Text/bad: no row could be read"), 1);
 }
 
 TEST_F(KanjiDBRead, CharacterIndexTakesTheLaterRow) {

@@ -140,6 +140,26 @@ TEST_F(SavedRecord, VersionOneCountersAreConverted) {
     EXPECT_EQ(Prefs::GetString("WrongKanji").size(), 6600u);
 }
 
+TEST_F(SavedRecord, VersionOneRecordWithThreeDigitCountersIsReadByItsLength) {
+    Prefs::SetInt("saveDataVer", 1);
+    Prefs::SetString("ColKanji", "3f0001" + Zeros(6594));
+    auto gs = NewStatus();
+    EXPECT_EQ(gs->kjCol[0], 0x3f0);
+    EXPECT_EQ(gs->kjCol[1], 1);
+    EXPECT_EQ(TestLog::Count("ColKanji has 3-digit counters"), 1);
+}
+
+TEST_F(SavedRecord, PlayerSlotAndHandicapsAreInRangeWithoutASavedPlay) {
+    Prefs::SetInt("qzNum", -1);
+    Prefs::SetInt("you", 7);
+    Prefs::SetInt("handi0", 9);
+    Prefs::SetInt("handi1", -2);
+    auto gs = NewStatus();
+    gs->LoadGameStatus();
+    EXPECT_EQ(gs->you, 0);
+    EXPECT_EQ(gs->handi, (std::array<int, 2>{GameStatus::MAX_HANDI, 0}));
+}
+
 TEST_F(SavedRecord, DamagedFieldsKeepTheirDefaults) {
     struct Case {
         const char* what;
@@ -200,6 +220,27 @@ TEST_F(SavedRecord, DamagedFieldsKeepTheirDefaults) {
              EXPECT_EQ(GameStatus::FormatDate(g.lastDailyBonusDate), "2025-12-26T20:06:45");
          },
          nullptr},
+        {"counts and points beyond what a play can reach",
+         [] { Prefs::SetString("Res0_1", "2147483647,1,-2147483648"); },
+         [](const GameStatus& g) {
+             EXPECT_EQ(g.vsComLoseCnt[0][1], GameStatus::MAX_COUNT);
+             EXPECT_EQ(g.vsComWinMaxScore[0][1], -GameStatus::MAX_POINTS);
+         },
+         "Res0_1 has a bad field"},
+        {"a play count at the largest int", [] { Prefs::SetInt("playCnt", 2147483647); },
+         [](const GameStatus& g) { EXPECT_EQ(g.playCnt, GameStatus::MAX_COUNT); }, "playCnt is out of range"},
+        {"an empty collection keeps the wrong answers",
+         [] {
+             Prefs::SetString("ColKanji", "");
+             Prefs::SetString("WrongKanji", "00a" + std::string(6597, '0'));
+         },
+         [](const GameStatus& g) { EXPECT_EQ(g.kjWrong[0], 10); }, nullptr},
+        {"a collection of another type keeps the wrong answers",
+         [] {
+             Prefs::SetInt("ColKanji", 5);
+             Prefs::SetString("WrongKanji", "00a" + std::string(6597, '0'));
+         },
+         [](const GameStatus& g) { EXPECT_EQ(g.kjWrong[0], 10); }, "ColKanji is not a text"},
         {"a quiz switch that is not 1", [] { Prefs::SetInt("quiz03Enabled", 7); },
          [](const GameStatus& g) {
              EXPECT_FALSE(g.quizEnabled[3]);
@@ -225,7 +266,8 @@ TEST_F(SavedRecord, DamagedFieldsKeepTheirDefaults) {
 
 TEST_F(SavedRecord, ADamagedVersionKeepsTheRecord) {
     for (const auto& damage : std::vector<std::function<void()>>{
-             [] { Prefs::SetString("saveDataVer", "two"); }, [] { Prefs::SetInt("saveDataVer", 0); }}) {
+             [] { Prefs::SetString("saveDataVer", "two"); }, [] { Prefs::SetInt("saveDataVer", 0); },
+             [] {} /* a file cut before its version line */}) {
         Prefs::DeleteAll();
         TestLog::Clear();
         damage();
@@ -452,6 +494,7 @@ TEST(SavedDates, WrittenInIsoFormAndReadInTheOldForms) {
     for (const Case& c :
          {Case{"2026-12-26T08:06:45", "2026-12-26T08:06:45"},
           Case{"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
+          Case{"0031-05-06T07:08:09", "0031-05-06T07:08:09"},
           Case{"2026/12/26 8:06:45", "2026-12-26T08:06:45"},
           Case{"2026/12/26 午後 8:06:45", "2026-12-26T20:06:45"},
           Case{"12/26/2026 12:06:45 AM", "2026-12-26T00:06:45"},

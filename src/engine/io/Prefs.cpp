@@ -169,23 +169,53 @@ bool DecodeLine(std::string_view line, std::string& key, Value& value) {
     }
 }
 
-bool ParseFile(const std::string& content, std::map<std::string, Value, std::less<>>& out, int& badLine) {
-    std::istringstream in(content);
-    std::string line;
-    badLine = 1;
-    if (!std::getline(in, line) || line != HEADER) return false;
-    while (std::getline(in, line)) {
-        ++badLine;
+// Reads what can be read, line by line: a damaged line (or a header of another version) is
+// logged once and passed over, every good line is kept. A BOM and CRLF line ends, which an
+// editor may add, are taken as they were meant. A last line without its line end was cut
+// short by a crash or a full disc: its value may be cut too, so it is not trusted. Gives the
+// number of lines that could not be read.
+int ParseFile(const std::string& content, const std::string& name,
+              std::map<std::string, Value, std::less<>>& out) {
+    std::string_view text = content;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    int bad = 0, lineNo = 0;
+    const auto reject = [&](int at, const std::string& why) {
+        ++bad;
+        Log::Warning("Prefs: " + name + ":" + std::to_string(at) + ": " + why + ", line passed over");
+    };
+    if (text.empty()) reject(1, "an empty file");
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        start = end == std::string_view::npos ? text.size() : end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (lineNo == 1 && line != HEADER) {
+            // Whatever stands in place of the header is logged once, as the header's fault.
+            reject(1, line.starts_with("# kanji-quiz settings") ? "another version of the file" : "no settings header");
+            std::string key;
+            Value value;
+            if (end != std::string_view::npos && DecodeLine(line, key, value)) out[key] = std::move(value);
+            continue;
+        }
+        if (lineNo == 1 || line.empty()) continue;
+        if (end == std::string_view::npos) {
+            reject(lineNo, "cut short");
+            break;
+        }
         std::string key;
         Value value;
-        if (!DecodeLine(line, key, value)) return false;
+        if (line.find('\0') != std::string_view::npos || !DecodeLine(line, key, value)) {
+            reject(lineNo, "not a setting");
+            continue;
+        }
         out[key] = std::move(value);
     }
-    // A file that does not end with a newline was cut short.
-    return content.empty() || content.back() == '\n';
+    return bad;
 }
 
-void MoveAside(const std::filesystem::path& file) {
+// Keeps a copy of a file that could not be read whole, for whoever wants to mend it by hand.
+void KeepAside(const std::filesystem::path& file) {
     const auto stamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
@@ -199,12 +229,12 @@ void MoveAside(const std::filesystem::path& file) {
         if (!std::filesystem::exists(aside)) break;
     }
     std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
+    std::filesystem::copy_file(file, aside, ec);
     if (ec)
-        Log::Error("Prefs: could not move the damaged file aside: " + ec.message());
+        Log::Error("Prefs: could not keep a copy of the damaged file: " + ec.message());
     else
-        Log::Error("Prefs: the settings file was damaged; kept as " + aside.string() +
-                   ", starting with defaults");
+        Log::Error("Prefs: the settings file was damaged; every readable setting was kept, the file as it was "
+                   "is kept as " + aside.string());
 }
 
 bool WriteAll(int fd, const std::string& data) {
@@ -239,19 +269,22 @@ void Prefs::Open(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) Log::Error("Prefs: cannot make the folder " + dir.string() + ": " + ec.message());
+    // A write that was cut off leaves its temporary file; the settings file itself is whole.
+    std::filesystem::remove(dir / (std::string(FILE_NAME) + ".tmp"), ec);
     if (!std::filesystem::exists(s.file, ec)) return;
 
     std::ifstream in(s.file, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
-    int badLine = 0;
-    std::map<std::string, Value, std::less<>> values;
-    if (!in || !ParseFile(content.str(), values, badLine)) {
-        Log::Error("Prefs: " + s.file.string() + ":" + std::to_string(badLine) + ": not a settings file");
-        MoveAside(s.file);
+    if (!in) {
+        Log::Error("Prefs: cannot read " + s.file.string());
+        KeepAside(s.file);
         return;
     }
-    s.values = std::move(values);
+    if (ParseFile(content.str(), s.file.string(), s.values) > 0) {
+        KeepAside(s.file);
+        s.dirty = true;  // the next flush writes the file clean
+    }
 }
 
 bool Prefs::Flush() {

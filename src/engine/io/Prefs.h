@@ -11,8 +11,9 @@ namespace engine {
 // A Get with a missing key, or a key that holds another type, gives the default. The file
 // ("settings.txt" in the folder given to Open) is replaced atomically (a temporary file,
 // flushed to disk, then renamed over it), so a crash loses only what changed since the last
-// Flush. A damaged file is logged, moved aside ("settings.damaged-<time>.txt") and the store
-// starts empty. Before Open the store lives in memory only and Flush reports that it wrote
+// Flush. A damaged file is read line by line: every readable setting is kept, each bad line
+// is logged, and a copy of the file as it was is kept ("settings.damaged-<time>.txt"). A
+// temporary file left by a write that was cut off is removed at Open. Before Open the store lives in memory only and Flush reports that it wrote
 // nothing.
 class Prefs {
   public:

@@ -88,21 +88,36 @@ TEST_F(PrefsStore, OnlyFlushedChangesReachTheFileAndWritesAreAtomic) {
     EXPECT_EQ(Prefs::GetInt("score"), 3);
 }
 
-TEST_F(PrefsStore, DamagedFileIsLoggedMovedAsideAndDefaultsApply) {
+TEST_F(PrefsStore, DamagedFileKeepsEveryReadableLineAndACopyAside) {
     struct Case {
-        const char* content;
+        std::string content;
+        int kept;  // of "a" = 1 and "b" = 2, how many read back
+        int bad;   // lines logged
     };
-    for (const Case& c : {Case{"garbage\n"}, Case{"# kanji-quiz settings 1\ni\tscore\tmany\n"},
-                          Case{"# kanji-quiz settings 1\ni\tscore\t5"}, Case{""}}) {
+    const std::string H = "# kanji-quiz settings 1\n";
+    const std::string A = "i\ta\t1\n", B = "i\tb\t2\n";
+    const Case cases[] = {
+        {"garbage\n" + A + B, 2, 1},                     // no header
+        {"# kanji-quiz settings 9\n" + A + B, 2, 1},     // a newer file
+        {H + A + "i\tscore\tmany\n" + B, 2, 1},         // a bad number
+        {H + A + "i\tscore\t99999999999\n" + B, 2, 1},  // above the type's range
+        {H + A + "s\tname\tbad\\q\n" + B, 2, 1},       // a bad escape
+        {H + A + std::string("s\tname\tx\0y\n", 11) + B, 2, 1},  // a NUL byte
+        {H + A + B + "i\tscore\t5", 2, 1},               // cut short: the last value may be cut
+        {"", 0, 1},
+    };
+    for (const Case& c : cases) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(dir / "settings.txt", std::ios::binary) << c.content;
         TestLog::Clear();
-        TestLog::Expect("not a settings file");
+        TestLog::Expect("line passed over");
         TestLog::Expect("was damaged");
         Prefs::Open(dir);
+        EXPECT_EQ(TestLog::Count("line passed over"), c.bad) << c.content;
         EXPECT_EQ(TestLog::Count("was damaged"), 1) << c.content;
-        EXPECT_EQ(Prefs::GetInt("score", 42), 42);
+        EXPECT_EQ((Prefs::GetInt("a") == 1) + (Prefs::GetInt("b") == 2), c.kept) << c.content;
+        EXPECT_FALSE(Prefs::HasKey("score"));
         int aside = 0;
         for (const auto& e : fs::directory_iterator(dir)) {
             if (e.path().filename().string().starts_with("settings.damaged-")) {
@@ -111,10 +126,25 @@ TEST_F(PrefsStore, DamagedFileIsLoggedMovedAsideAndDefaultsApply) {
             }
         }
         EXPECT_EQ(aside, 1);
-        Prefs::SetInt("score", 5);
+        // The readable settings are written back, never defaults over them.
         EXPECT_TRUE(Prefs::Flush());
         Prefs::Close();
+        Prefs::Open(dir);
+        EXPECT_EQ((Prefs::GetInt("a") == 1) + (Prefs::GetInt("b") == 2), c.kept) << c.content;
+        Prefs::Close();
     }
+}
+
+TEST_F(PrefsStore, EditorLineEndsAndBlankLinesReadCleanAndAStaleTemporaryFileGoes) {
+    std::ofstream(dir / "settings.txt", std::ios::binary)
+        << "\xEF\xBB\xBF# kanji-quiz settings 1\r\ni\ta\t1\r\n\ns\tname\tKei\r\n";
+    std::ofstream(dir / "settings.txt.tmp", std::ios::binary) << "# kanji-quiz settings 1\ni\ta\t";
+    Prefs::Open(dir);
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    EXPECT_EQ(Prefs::GetString("name"), "Kei");
+    EXPECT_FALSE(fs::exists(dir / "settings.txt.tmp"));
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_FALSE(e.path().filename().string().starts_with("settings.damaged-"));
 }
 
 TEST_F(PrefsStore, FlushWithoutAFolderSaysSo) {
