@@ -8,6 +8,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/FontCoverage.h"
+#include "frame/ArrayExtensions.h"
 #include "kanji/KanjiSub.h"
 
 using namespace engine;
@@ -57,6 +59,10 @@ int App::Run(const CommandLine& options) {
     }
     Platform::SetLanguage(options.lang.empty() ? Platform::LanguageFromEnvironment() : options.lang);
     if (options.fixedStep > 0) Time::SetFrameStep(options.fixedStep);
+    if (options.seed) {
+        Random::PinSeed(*options.seed);
+        ArrayExtensions::Seed(*options.seed);
+    }
     if (!ScriptHooks::shot) ScriptHooks::shot = SceneRenderer::CaptureScreen;
 
     std::unique_ptr<Backend> backend;

@@ -16,12 +16,19 @@ A kanji quiz game in the manner of a televised quiz show.
   --out DIR               the folder for pictures
   --screenshot-every N    write a picture every N frames into --out
   --scene FILE            run this scene file instead of the game's scene
+  --seed N                seed every random source with N (0 to 4294967295), so that a
+                          run with the same seed and script repeats exactly
   --script FILE           run these commands, one a line, against the live scene:
                             wait SECONDS      let the game run that long
                             press NAME        press the object's button at its centre
-                                              (NAME may be a path a/b/c)
+                                              (NAME may be a path a/b/c, or the name
+                                              a button's click is bound with)
                             type NAME TEXT    type TEXT into the object's input field
                             key NAME          press and release a key (Escape, Return, ...)
+                            expect NAME TEXT  fail unless the label shows TEXT (a part)
+                            expect-active NAME on|off
+                                              fail unless the object is shown (on)
+                                              or hidden (off)
                             shot FILE.png     write a picture of the screen
                             log TEXT          write TEXT to the log
                           lines starting with # are comments
@@ -89,6 +96,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.outDir)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(cl.script)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint32_t seed = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || end != v.data() + v.size() || v.empty()) {
+                error = "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.seed = seed;
         } else if (a == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct CommandLine {
     int screenshotEvery = 0;  // a picture every this many frames; 0 none
     std::string script;       // commands to run against the live scene
     std::string scene;        // a scene file to run instead of assets/Scenes/Main.yaml
+    std::optional<std::uint32_t> seed;  // seeds every random source, so that a run repeats
 
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* HELP;

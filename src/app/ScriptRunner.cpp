@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Time.h"
+#include "engine/io/Binding.h"
 
 using namespace engine;
 
@@ -27,11 +29,19 @@ std::pair<std::string, std::string> Split(const std::string& s) {
     return {s.substr(0, blank), Trim(s.substr(blank + 1))};
 }
 
-// The object a command names: the first shown one among those whose path ends with the name.
+// The objects a command names: those whose path ends with the name, else the buttons bound
+// with the name as their arg.
+std::vector<GameObject*> Candidates(Scene& scene, const std::string& path) {
+    std::vector<GameObject*> found = scene.FindAllByPath(path);
+    if (found.empty()) found = BoundArgs::Find(scene, path);
+    return found;
+}
+
+// The object a command names: the first shown one among its candidates.
 GameObject* Resolve(Scene& scene, const std::string& path, std::string& why) {
-    const std::vector<GameObject*> found = scene.FindAllByPath(path);
+    const std::vector<GameObject*> found = Candidates(scene, path);
     if (found.empty()) {
-        why = "no object \"" + path + "\"";
+        why = "no object \"" + path + "\" and no button bound to it";
         return nullptr;
     }
     for (GameObject* o : found)
@@ -80,9 +90,13 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::st
         } else if (verb == "press" || verb == "key" || verb == "shot") {
             c.name = rest;
             if (rest.empty()) bad(verb + " needs a name");
-        } else if (verb == "type") {
+        } else if (verb == "type" || verb == "expect") {
             std::tie(c.name, c.text) = Split(rest);
-            if (c.name.empty()) bad("type needs an object name and a text");
+            if (c.name.empty() || c.text.empty()) bad(verb + " needs an object name and a text");
+        } else if (verb == "expect-active") {
+            std::tie(c.name, c.text) = Split(rest);
+            if (c.name.empty() || (c.text != "on" && c.text != "off"))
+                bad("expect-active needs an object name and on or off");
         } else if (verb == "log") {
             c.text = rest;
         } else {
@@ -125,6 +139,27 @@ bool ScriptRunner::Type(Scene& scene, const Command& c) {
     return true;
 }
 
+bool ScriptRunner::Expect(Scene& scene, const Command& c) {
+    std::string why;
+    GameObject* target = Resolve(scene, c.name, why);
+    if (!target) return Fail(c, "expect " + c.name + ": " + why);
+    if (!ScriptHooks::text) return Fail(c, "expect " + c.name + ": no UI layer is there to read it");
+    const std::optional<std::string> shown = ScriptHooks::text(*target);
+    if (!shown) return Fail(c, "expect " + c.name + ": no label");
+    if (shown->find(c.text) == std::string::npos)
+        return Fail(c, "expect " + c.name + ": shows \"" + *shown + "\", not \"" + c.text + "\"");
+    return true;
+}
+
+bool ScriptRunner::ExpectActive(Scene& scene, const Command& c) {
+    const std::vector<GameObject*> found = Candidates(scene, c.name);
+    if (found.empty()) return Fail(c, "expect-active " + c.name + ": no object \"" + c.name + "\"");
+    const bool on = std::any_of(found.begin(), found.end(), [](GameObject* o) { return o->activeInHierarchy(); });
+    if (on != (c.text == "on"))
+        return Fail(c, "expect-active " + c.name + ": is " + (on ? "shown" : "hidden"));
+    return true;
+}
+
 bool ScriptRunner::Shot(const Command& c) {
     if (!ScriptHooks::shot) return Fail(c, "shot " + c.name + ": no renderer is there to take pictures");
     std::filesystem::path file = c.name;
@@ -152,6 +187,10 @@ ScriptRunner::State ScriptRunner::Advance(Scene& scene, bool frameFollows) {
             Log::Info(c.text);
         } else if (c.verb == "shot") {
             if (!Shot(c)) return state_;
+        } else if (c.verb == "expect") {
+            if (!Expect(scene, c)) return state_;
+        } else if (c.verb == "expect-active") {
+            if (!ExpectActive(scene, c)) return state_;
         } else if (c.verb == "wait") {
             if (c.seconds > 0) {
                 waitUntil_ = Time::unscaledTimeAsDouble() + c.seconds;

@@ -12,7 +12,8 @@ class Scene;
 // Runs a script (see CommandLine::HELP) against a live scene, one command a line. The main
 // loop calls Advance before each frame; it runs commands until one needs frames to pass
 // (wait, press, type, key: each of the last three is followed by one frame so that it takes
-// effect). A failing command logs "script FILE:LINE: ..." and fails the whole run.
+// effect). A name is an object's name or path, else the text arg a button's click is bound
+// with. A failing command logs "script FILE:LINE: ..." and fails the whole run.
 class ScriptRunner {
   public:
     enum class State { Running, Done, Failed };
@@ -37,6 +38,8 @@ class ScriptRunner {
     bool Fail(const Command& c, const std::string& what);
     bool Press(engine::Scene& scene, const Command& c);
     bool Type(engine::Scene& scene, const Command& c);
+    bool Expect(engine::Scene& scene, const Command& c);
+    bool ExpectActive(engine::Scene& scene, const Command& c);
     bool Shot(const Command& c);
 
     std::string name_;

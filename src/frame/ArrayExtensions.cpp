@@ -21,6 +21,10 @@ int ArrayExtensions::Next(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(Generator());
 }
 
+void ArrayExtensions::Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+}
+
 void ArrayExtensions::SetDraw(std::function<int(int)> draw) {
     Draw() = std::move(draw);
 }

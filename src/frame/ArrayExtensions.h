@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class ArrayExtensions {
   public:
     // A uniform integer in [0, n) from the class's generator.
     static int Next(int n);
+    // Seeds the class's generator (a run that must repeat).
+    static void Seed(std::uint32_t seed);
     // Replaces the draw (tests pin shuffles with it); an empty function restores the generator.
     static void SetDraw(std::function<int(int)> draw);
 

@@ -20,6 +20,7 @@ Decoder Bind(engine::UiEvent<> ExButton::*event) {
         std::vector<engine::Binding> list;
         if (!engine::DecodeField(n, list, e)) return false;
         for (engine::Binding& binding : list) {
+            engine::BoundArgs::Note(*b.gameObject(), binding);
             (b.*event).AddPersistentListener([&b, binding] {
                 if (engine::Scene* s = b.gameObject()->scene()) binding.Invoke(*s);
             });

@@ -7,6 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Time.h"
+#include "engine/io/Binding.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/Text.h"
 #include "support/TestLog.h"
 
 using namespace engine;
@@ -28,6 +32,7 @@ class Script : public testing::Test {
     void TearDown() override {
         ScriptHooks::press = nullptr;
         ScriptHooks::type = nullptr;
+        ScriptHooks::text = nullptr;
         Input::Reset();
         Time::Reset();
     }
@@ -118,10 +123,69 @@ TEST_F(Script, NothingButInstantCommandsRunWhenNoFrameFollows) {
     EXPECT_EQ(runner->currentLine(), 2);
 }
 
+TEST_F(Script, PressTakesTheArgAButtonIsBoundWith) {
+    GameObject* yes = scene.CreateObject("btn1", scene.CreateObject("Confirm"));
+    Binding b;
+    b.argKind = ArgKind::Text;
+    b.textArg = "ConfirmYes";
+    BoundArgs::Note(*yes, b);
+    std::vector<std::string> pressed;
+    ScriptHooks::press = [&](GameObject& o) {
+        pressed.push_back(o.HierarchyPath());
+        return std::string();
+    };
+    auto runner = ScriptRunner::Parse("press ConfirmYes\npress Menu/Ok\n", "t.txt", {});
+    ASSERT_TRUE(runner);
+    Run(*runner);
+    EXPECT_EQ(runner->state(), ScriptRunner::State::Done);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Confirm/btn1", "Menu/Ok"}));
+
+    yes->parent()->SetActive(false);
+    TestLog::Expect("press ConfirmYes: \"Confirm/btn1\" is hidden");
+    runner = ScriptRunner::Parse("press ConfirmYes\n", "t.txt", {});
+    Run(*runner);
+    EXPECT_EQ(runner->state(), ScriptRunner::State::Failed);
+}
+
+TEST_F(Script, ExpectReadsLabelsAndActiveStates) {
+    ScriptHooks::text = [](GameObject& o) { return PointerInput::ShownText(o); };
+    scene.CreateObject("Title")->AddComponent<Label>()->SetText("<size=80>Version</size> 1.2");
+    GameObject* button = scene.CreateObject("Button");
+    scene.CreateObject("Caption", button)->AddComponent<Text>()->SetText("Yes");
+
+    auto runner = ScriptRunner::Parse(
+        "expect Title Version 1.2\nexpect Button Yes\nexpect-active Menu/Ok on\n"
+        "expect-active Dialog/Ok off\nexpect-active Dialog off\nlog passed\n",
+        "t.txt", {});
+    ASSERT_TRUE(runner);
+    Run(*runner);
+    EXPECT_EQ(runner->state(), ScriptRunner::State::Done);
+    EXPECT_TRUE(TestLog::Contains("passed"));
+
+    const std::pair<const char*, const char*> failing[] = {
+        {"expect Title 1.3\n", "t.txt:1: expect Title: shows \"Version 1.2\", not \"1.3\""},
+        {"expect Menu No\n", "t.txt:1: expect Menu: no label"},
+        {"expect Dialog/Ok x\n", "is hidden"},
+        {"expect-active Dialog/Ok on\n", "t.txt:1: expect-active Dialog/Ok: is hidden"},
+        {"expect-active Title off\n", "t.txt:1: expect-active Title: is shown"},
+        {"expect-active Nowhere off\n", "no object \"Nowhere\""},
+    };
+    for (const auto& [script, error] : failing) {
+        TestLog::Expect(error);
+        runner = ScriptRunner::Parse(script, "t.txt", {});
+        ASSERT_TRUE(runner) << script;
+        Run(*runner);
+        EXPECT_EQ(runner->state(), ScriptRunner::State::Failed) << script;
+        EXPECT_TRUE(TestLog::Contains(error)) << script;
+    }
+    for (const char* e : {"t.txt:1: expect needs", "t.txt:2: expect-active needs"}) TestLog::Expect(e);
+    EXPECT_FALSE(ScriptRunner::Parse("expect Title\nexpect-active Title maybe\n", "t.txt", {}));
+}
+
 TEST(CommandLineParse, OptionsAndErrors) {
     std::string error;
     const auto cl = CommandLine::Parse({"--headless", "--frames", "60", "--fixed-step", "0.05", "--lang",
-                                        "en", "--out", "o", "--screenshot-every", "10", "--script", "s.txt"},
+                                        "en", "--out", "o", "--screenshot-every", "10", "--script", "s.txt", "--seed", "4294967295"},
                                        error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -130,11 +194,14 @@ TEST(CommandLineParse, OptionsAndErrors) {
     EXPECT_EQ(cl->lang, "en");
     EXPECT_EQ(cl->screenshotEvery, 10);
     EXPECT_EQ(cl->script, "s.txt");
+    EXPECT_EQ(cl->seed, 4294967295u);
+    EXPECT_FALSE(CommandLine::Parse({}, error)->seed);
 
     const std::vector<std::pair<std::vector<std::string>, const char*>> bad = {
         {{"--frames", "0"}, "--frames takes"},          {{"--frames"}, "needs a value"},
         {{"--fixed-step", "-1"}, "--fixed-step takes"}, {{"--lang", "fr"}, "--lang takes ja or en"},
         {{"--screenshot-every", "5"}, "needs --out"},   {{"--fast"}, "unknown option"},
+        {{"--seed", "-1"}, "--seed takes"},             {{"--seed", "12x"}, "--seed takes"},
     };
     for (const auto& [args, message] : bad) {
         error.clear();

@@ -11,6 +11,8 @@ struct State {
     std::mt19937_64 idGenerator{std::random_device{}()};
     Random::Source source;
     Random::IdSource idSource;
+    bool pinned = false;
+    std::uint32_t pinnedSeed = 0;
 };
 
 State& S() {
@@ -25,7 +27,17 @@ std::uint32_t Next() {
 }  // namespace
 
 void Random::InitState(int seed) {
-    S().generator.seed(static_cast<std::uint32_t>(seed));
+    State& s = S();
+    s.generator.seed(s.pinned ? s.pinnedSeed : static_cast<std::uint32_t>(seed));
+}
+
+void Random::PinSeed(std::optional<std::uint32_t> seed) {
+    State& s = S();
+    s.pinned = seed.has_value();
+    if (!seed) return;
+    s.pinnedSeed = *seed;
+    s.generator.seed(*seed);
+    s.idGenerator.seed(0x9E3779B97F4A7C15ull ^ *seed);
 }
 
 float Random::Value() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -14,6 +15,10 @@ class Random {
     using IdSource = std::function<std::uint64_t()>;
 
     static void InitState(int seed);
+    // Seeds the generator and the id source from one number and keeps it: every later
+    // InitState (the game seeds from the clock) starts again from this seed instead, so that a
+    // run repeats exactly. None lets InitState seed as asked again.
+    static void PinSeed(std::optional<std::uint32_t> seed);
     static float Value();                    // uniform in [0, 1], both ends possible
     static int Range(int lo, int hi);        // uniform in [lo, hi); lo when hi <= lo
     static float Range(float lo, float hi);  // uniform in [lo, hi]

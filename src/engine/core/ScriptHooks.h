@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,8 @@ struct ScriptHooks {
     static inline std::function<std::string(GameObject& target)> press;
     // Types text into the object's input field.
     static inline std::function<std::string(GameObject& target, const std::string& text)> type;
+    // The text the object's label shows, tags left out; none when it has no label.
+    static inline std::function<std::optional<std::string>(GameObject& target)> text;
     // Writes the last drawn frame as a PNG file.
     static inline std::function<std::string(const std::filesystem::path& file)> shot;
 };

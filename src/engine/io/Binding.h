@@ -37,4 +37,12 @@ struct Binding {
 // Invokes each binding in order.
 void InvokeAll(const std::vector<Binding>& bindings, Scene& scene);
 
+// The buttons whose click is bound with a text arg, by that arg, so that a script can press a
+// button by the name its binding passes ("ConfirmYes", "return") as well as by its object name.
+struct BoundArgs {
+    static void Note(GameObject& button, const Binding& binding);  // int args and none are not noted
+    // The live objects of `scene` noted with that arg, in the order they were noted.
+    static std::vector<GameObject*> Find(const Scene& scene, const std::string& arg);
+};
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/io/TypeRegistry.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -296,6 +297,34 @@ bool Binding::Invoke(Scene& scene) const {
 void InvokeAll(const std::vector<Binding>& bindings, Scene& scene) {
     for (const Binding& b : bindings)
         b.Invoke(scene);
+}
+
+namespace {
+std::vector<std::pair<Ref<GameObject>, std::string>>& Noted() {
+    static std::vector<std::pair<Ref<GameObject>, std::string>> noted;
+    return noted;
+}
+}  // namespace
+
+void BoundArgs::Note(GameObject& button, const Binding& binding) {
+    if (binding.argKind != ArgKind::Text || binding.textArg.empty()) return;
+    auto& noted = Noted();
+    // Scenes come and go (tests load many): drop the gone ones now and then.
+    static size_t pruneAt = 256;
+    if (noted.size() >= pruneAt) {
+        std::erase_if(noted, [](const auto& e) { return !e.first; });
+        pruneAt = std::max<size_t>(256, noted.size() * 2);
+    }
+    noted.emplace_back(Ref<GameObject>(&button), binding.textArg);
+}
+
+std::vector<GameObject*> BoundArgs::Find(const Scene& scene, const std::string& arg) {
+    std::vector<GameObject*> out;
+    for (const auto& [ref, noted] : Noted())
+        if (GameObject* o = ref.get(); o && noted == arg && o->scene() == &scene &&
+                                       std::find(out.begin(), out.end(), o) == out.end())
+            out.push_back(o);
+    return out;
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Text.h"
+#include "engine/text/Utf.h"
 
 namespace engine {
 
@@ -155,6 +158,7 @@ void PointerInput::Install() {
     S().installed = true;
     Input::AddHandler(&PointerInput::HandleEvent);
     if (!ScriptHooks::press) ScriptHooks::press = [](GameObject& target) { return PressObject(target); };
+    if (!ScriptHooks::text) ScriptHooks::text = [](GameObject& target) { return ShownText(target); };
     if (!ScriptHooks::type)
         ScriptHooks::type = [](GameObject& target, const std::string& text) {
             return TypeInto(target, text);
@@ -256,6 +260,17 @@ std::string PointerInput::TypeInto(GameObject& target, std::string_view text) {
     QueueTap(p);
     Input::Push(InputEvent::Text(std::string(text)));
     return "";
+}
+
+std::optional<std::string> PointerInput::ShownText(GameObject& target) {
+    if (Label* l = target.GetComponent<Label>()) return Utf::ToU8(l->GetParsedText());
+    if (Text* t = target.GetComponent<Text>()) return t->text();
+    for (int i = 0; i < target.childCount(); ++i) {
+        GameObject* child = target.GetChild(i);
+        if (!child->activeInHierarchy()) continue;
+        if (auto text = ShownText(*child)) return text;
+    }
+    return std::nullopt;
 }
 
 bool PointerInput::Press(std::string_view name, std::string* error) {

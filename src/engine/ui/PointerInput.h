@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,9 @@ class PointerInput {
     static std::string PressObject(GameObject& target);
     // "type NAME TEXT": a tap on the input field, then the text as typed.
     static std::string TypeInto(GameObject& target, std::string_view text);
+    // "expect NAME TEXT": the tag-free text of the object's label or plain text, else of the
+    // first one among its shown descendants; none when there is no label.
+    static std::optional<std::string> ShownText(GameObject& target);
     // The same by the name of an active object of the current scene; false with the reason.
     static bool Press(std::string_view name, std::string* error = nullptr);
     static bool Type(std::string_view name, std::string_view text, std::string* error = nullptr);

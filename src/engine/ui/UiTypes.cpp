@@ -68,12 +68,14 @@ std::function<bool(T&, const FieldNode&, std::string&)> EnumSetter(void (T::*set
 }
 
 // A list of bindings that an event of the component calls, persistent and in order.
+// A click's bindings are noted by their arg too, for scripts (BoundArgs).
 template <class T, class Event>
-std::function<bool(T&, const FieldNode&, std::string&)> Bindings(Event T::*event) {
-    return [event](T& c, const FieldNode& n, std::string& e) {
+std::function<bool(T&, const FieldNode&, std::string&)> Bindings(Event T::*event, bool click = false) {
+    return [event, click](T& c, const FieldNode& n, std::string& e) {
         std::vector<Binding> list;
         if (!DecodeField(n, list, e)) return false;
         for (Binding& b : list) {
+            if (click) BoundArgs::Note(*c.gameObject(), b);
             (c.*event).AddPersistentListener([&c, b](auto&&...) {
                 if (Scene* s = c.gameObject()->scene()) b.Invoke(*s);
             });
@@ -219,7 +221,7 @@ void RegisterComponents() {
     TypeRegistry::Register<Button>("Button")
         .Field("interactable", Setter<Button>(&Selectable::SetInteractable))
         .Field("targetGraphic", Member<Button>(&Selectable::targetGraphicName))
-        .Field("onClick", Bindings<Button>(&Button::onClick));
+        .Field("onClick", Bindings<Button>(&Button::onClick, true));
     TypeRegistry::Register<Toggle>("Toggle")
         .Field("interactable", Setter<Toggle>(&Selectable::SetInteractable))
         .Field("targetGraphic", Member<Toggle>(&Selectable::targetGraphicName))

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "support/TestLog.h"
 
 using engine::Random;
@@ -36,4 +39,26 @@ TEST(TestLogCapture, ExpectedErrorDoesNotFail) {
     TestLog::Expect("deliberate");
     engine::Log::Error("a deliberate error");
     EXPECT_TRUE(TestLog::Contains("deliberate"));
+}
+
+TEST(Random, PinnedSeedRepeatsDrawsAndIdsWhateverInitStateAsks) {
+    auto draws = [] {
+        std::vector<std::uint64_t> out;
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint64_t>(Random::Range(0, 1000)));
+        for (int i = 0; i < 4; ++i) out.push_back(Random::NewId());
+        return out;
+    };
+    Random::PinSeed(7);
+    Random::InitState(1);  // as the game does from the clock
+    const auto first = draws();
+    Random::PinSeed(7);
+    Random::InitState(2);
+    EXPECT_EQ(draws(), first);
+    Random::PinSeed(8);
+    EXPECT_NE(draws(), first);
+    Random::PinSeed(std::nullopt);
+    Random::InitState(1);
+    const float a = Random::Value();
+    Random::InitState(2);
+    EXPECT_NE(a, Random::Value());
 }
