@@ -48,6 +48,17 @@ void App::CheckGameFonts() {
             FontCoverage::CheckText(chr, "the decoy tables");
 }
 
+// The objects the game's code looks up. The list lives here rather than in the scene file,
+// so that a cut or damaged scene file cannot lose it along with the objects.
+void App::CheckGameScene(const Scene& scene) {
+    static constexpr const char* REQUIRED[] = {
+        "Root",        "ScriptMan",  "camBack", "camFront", "MainBack", "CanvasMain", "Panel",
+        "TopRoot",     "MenuRoot",   "QzTitleRoot", "MainRoot", "QzPropsRoot", "ResultRoot", "DictRoot",
+        "Header",      "FaceRoot",   "DebugRoot", "DiagBox", "imgMes", "txtMes"};
+    for (const char* name : REQUIRED)
+        if (!scene.Find(name)) Log::Error(std::string("The game's scene lacks the object \"") + name + "\"");
+}
+
 int App::Run(const CommandLine& options) {
     if (options.help) {
         std::fputs(CommandLine::HELP, stdout);
@@ -96,7 +107,10 @@ int App::Run(const CommandLine& options) {
             Log::Error("Nothing to run: the scene is missing or empty");
             return 1;
         }
-        if (options.scene.empty()) CheckGameFonts();
+        if (options.scene.empty()) {
+            CheckGameScene(scene);
+            CheckGameFonts();
+        }
         for (int frame = 1;; ++frame) {
             if (!backend->PumpEvents(scene)) break;
             if (script) {

@@ -1,6 +1,9 @@
 #pragma once
 
 struct CommandLine;
+namespace engine {
+class Scene;
+}
 
 // The game's run from the command line: backend, settings store, scene, the frame loop and
 // the script. Returns the exit status.
@@ -9,4 +12,6 @@ class App {
     static int Run(const CommandLine& options);
     // Logs each character of the game's texts that no font face has.
     static void CheckGameFonts();
+    // Logs each object of the game's scene that its code needs and the scene lacks.
+    static void CheckGameScene(const engine::Scene& scene);
 };

@@ -347,6 +347,8 @@ std::optional<std::string> FormatOne(const FormatArg& a, std::string_view fieldF
     return Custom(*d, fieldFormat);
 }
 
+constexpr int MAX_ALIGNMENT = 1000;
+
 void Pad(std::string& s, int alignment) {
     const int width = std::abs(alignment);
     const int len = Utf16::Length(s);
@@ -440,7 +442,10 @@ std::string Formatter::FormatList(std::string_view format, std::span<const Forma
         if (ok && comma != std::string_view::npos) {
             const std::string_view alignText = trim(head.substr(comma + 1));
             const auto r = std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
-            ok = !alignText.empty() && r.ec == std::errc() && r.ptr == alignText.data() + alignText.size();
+            // No text of the game pads wider than a line: a huge width is a fault, not a request
+            // for a string of a gigabyte.
+            ok = !alignText.empty() && r.ec == std::errc() && r.ptr == alignText.data() + alignText.size() &&
+                 alignment >= -MAX_ALIGNMENT && alignment <= MAX_ALIGNMENT;
         }
         std::optional<std::string> value;
         if (ok && index < static_cast<int>(args.size())) value = FormatOne(args[index], fieldFormat);

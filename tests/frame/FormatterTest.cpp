@@ -64,6 +64,7 @@ TEST(Formatter, MalformedTextNeverThrowsAndKeepsTheFaultyPart) {
         {"a { b", "a { b"},   {"a } b", "a } b"}, {"{0", "{0"}, {"{x} {0}", "{x} v"},
         {"{1} {0}", "{1} v"}, {"{-1}", "{-1}"},   {"{}", "{}"}, {"{0,x}", "{0,x}"},
         {"{ {0}", "{ v"},     {"}{0}{", "}v{"},
+        {"{0,1000000000}", "{0,1000000000}"}, {"{0,-2147483648}", "{0,-2147483648}"},  // no gigabyte of padding
     };
     for (const auto& [format, expected] : cases) {
         EXPECT_NO_THROW(EXPECT_EQ(Formatter::Format(format, "v"), expected) << format);

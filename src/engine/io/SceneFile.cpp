@@ -125,6 +125,23 @@ class Builder {
             Report(n, "an object is a map with a name");
             return nullptr;
         }
+        // A YAML alias can make an object its own descendant: refuse it rather than recurse on.
+        for (const YAML::Node& open : building_)
+            if (open.is(n.impl()->node)) {
+                Report(n, "an object that holds itself (an alias of an object it lies in)");
+                return nullptr;
+            }
+        if (building_.size() >= MAX_DEPTH) {
+            Report(n, "objects nested deeper than " + std::to_string(MAX_DEPTH));
+            return nullptr;
+        }
+        building_.push_back(n.impl()->node);
+        GameObject* o = BuildOpenObject(n, parent);
+        building_.pop_back();
+        return o;
+    }
+
+    GameObject* BuildOpenObject(const FieldNode& n, GameObject* parent) {
         std::string name = n.Get("name").Scalar();
         if (name.empty()) {
             Report(n, "an object needs a name");
@@ -227,6 +244,8 @@ class Builder {
     std::deque<LoadContext> contexts_;  // the file and its includes; nodes point into it
     size_t current_ = 0;
     std::vector<std::string> including_;  // the chain of includes being read
+    static constexpr size_t MAX_DEPTH = 256;
+    std::vector<YAML::Node> building_;  // the objects being built, outermost first
 };
 
 bool ParseYaml(std::string_view text, std::string_view source, YAML::Node& out) {

@@ -98,7 +98,8 @@ class TypeBuilder {
                                  }});
         return *this;
     }
-    // An enum field written by name (names[i] is value i) or by number.
+    // An enum field written by name (names[i] is value i) or by number (0 to names.size() - 1;
+    // any other number is refused like an unknown name).
     template <class E>
     requires std::is_enum_v<E> TypeBuilder& Enum(std::string name, E T::*member,
                                                  std::vector<std::string> names) {
@@ -110,7 +111,7 @@ class TypeBuilder {
                          return true;
                      }
                  }
-                 if (const auto v = n.AsInt()) {
+                 if (const auto v = n.AsInt(); v && *v >= 0 && static_cast<size_t>(*v) < names.size()) {
                      static_cast<T&>(c).*member = static_cast<E>(*v);
                      return true;
                  }

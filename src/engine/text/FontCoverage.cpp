@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf.h"
@@ -31,6 +32,17 @@ std::u32string FontCoverage::CheckText(std::string_view utf8, std::string_view w
 std::u32string FontCoverage::CheckResources(const std::vector<std::string>& resourcePaths) {
     std::unordered_set<char32_t> seen;
     std::u32string missing;
+    // With no face at all, one line says so (each missing face was logged as it was looked
+    // for) instead of a line for every character of the game.
+    if (Fonts::AllFaces().empty()) {
+        for (const std::string& path : resourcePaths)
+            if (const auto text = Resources::LoadText(path))
+                for (char32_t cp : Utf::ToU32(*text))
+                    if (cp >= 0x20 && cp != 0x7F && cp != 0xFEFF && seen.insert(cp).second) missing.push_back(cp);
+        Log::Error("No font face is installed: none of the " + std::to_string(missing.size()) +
+                   " characters of the game's texts can be drawn");
+        return missing;
+    }
     for (const std::string& path : resourcePaths)
         if (const auto text = Resources::LoadText(path)) Check(*text, path, seen, missing);
     return missing;

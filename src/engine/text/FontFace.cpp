@@ -37,7 +37,36 @@ std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int 
     face->descentValue = TTF_FontDescent(font);
     face->lineSkipValue = TTF_FontLineSkip(font);
     face->hasKerning = TTF_GetFontKerning(font) != 0;
+    // A cut file can open and lay out yet draw nothing: try one glyph before trusting it.
+    if (!face->DrawsInk()) {
+        Log::Error("Font file opens but draws nothing (damaged?): " + file.string() + ", left out");
+        return nullptr;
+    }
     return face;
+}
+
+bool FontFace::DrawsInk() const {
+    for (char32_t probe : {U'あ', U'A', U'0'}) {
+        if (!HasGlyph(probe)) continue;
+        SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, probe, SDL_Color{255, 255, 255, 255});
+        if (!glyph) return false;
+        bool ink = false;
+        if (SDL_LockSurface(glyph) == 0) {
+            const auto* pixels = static_cast<const Uint8*>(glyph->pixels);
+            for (int y = 0; y < glyph->h && !ink; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(pixels + y * glyph->pitch);
+                for (int x = 0; x < glyph->w && !ink; ++x) {
+                    Uint8 r, g, b, a;
+                    SDL_GetRGBA(row[x], glyph->format, &r, &g, &b, &a);
+                    ink = a > 0;
+                }
+            }
+            SDL_UnlockSurface(glyph);
+        }
+        SDL_FreeSurface(glyph);
+        return ink;
+    }
+    return false;
 }
 
 FontFace::~FontFace() {

@@ -25,7 +25,7 @@ class FontFace {
   public:
     static constexpr int REF_SIZE = 256;
 
-    // None (and one error line) when the file cannot be opened.
+    // None (and one error line) when the file cannot be opened or draws nothing.
     static std::unique_ptr<FontFace> Open(const std::filesystem::path& file, int collectionIndex,
                                           std::string name);
     ~FontFace();
@@ -42,6 +42,8 @@ class FontFace {
     int lineSkip() const { return lineSkipValue; }
 
     bool HasGlyph(char32_t codepoint) const;
+    // Whether a glyph the face has (a kana, a Latin letter or a digit) draws any pixel.
+    bool DrawsInk() const;
     // Cached; a glyph the face lacks gives its missing-glyph box.
     const GlyphMetrics& Metrics(char32_t codepoint) const;
     int Kerning(char32_t previous, char32_t codepoint) const;

@@ -330,3 +330,25 @@ objects:
     EXPECT_EQ(TestLog::Count("Loop.yaml:4"), 2);  // the message names the included file and line
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(SceneFiles, AnObjectThatHoldsItselfIsRefusedWithItsLine) {
+    TestLog::Expect("holds itself");
+    TestLog::Expect("not one of the names of the enum");
+    const auto roots = SceneFile::Load(scene, R"(
+objects:
+  - &loop
+    name: Loop
+    children:
+      - name: Inner
+        children: [*loop]
+)",
+                                       "cycle");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_NE(scene.Find("Inner"), nullptr);
+    EXPECT_EQ(TestLog::Count("cycle:3: an object that holds itself"), 1);
+
+    // An enum given by a number outside its names is refused as well.
+    SceneFile::Load(scene, "objects:\n  - name: B\n    components: [{type: Boss, mode: 7}]\n", "number");
+    EXPECT_EQ(TestLog::Count("number:3: bad value of Boss.mode"), 1);
+    EXPECT_EQ(scene.Find("B")->GetComponent<Boss>()->mode, Mode::NONE);
+}

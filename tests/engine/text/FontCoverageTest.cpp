@@ -79,3 +79,24 @@ TEST_F(FontCoverageTest, CharacterMissingFromEveryFaceIsReportedOnce) {
 }
 
 }  // namespace
+
+TEST(FontFaceTest, ACutFontFileIsLeftOut) {
+    const auto file = Fonts::FindFile("migu-1c-bold.ttf");
+    if (!file) GTEST_SKIP() << "the interface font is not installed";
+    const auto whole = FontFace::Open(*file, 0, "whole");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(whole->DrawsInk());
+
+    // The first part of the file only: its tables may still open, its glyphs are gone.
+    const std::filesystem::path cut = std::filesystem::temp_directory_path() / "kq-cut-font.ttf";
+    {
+        std::ifstream in(*file, std::ios::binary);
+        std::string head(static_cast<size_t>(std::filesystem::file_size(*file) / 3), '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(cut, std::ios::binary) << head;
+    }
+    TestLog::Expect("Font file");
+    EXPECT_EQ(FontFace::Open(cut, 0, "cut"), nullptr);
+    EXPECT_EQ(TestLog::Count("Font file"), 1);
+    std::filesystem::remove(cut);
+}
