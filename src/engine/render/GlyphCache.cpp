@@ -19,38 +19,78 @@ std::string FaceKey(const FontFace& face, int pixelSize) {
            std::to_string(pixelSize);
 }
 
-// Grows a coverage mask by `r` pixels: each pixel takes the highest coverage within a disc,
-// faded over the last pixel so that the grown edge stays smooth.
-std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& src, int w, int h, int r, int& ow,
-                                 int& oh) {
+}  // namespace
+
+std::vector<std::uint8_t> GlyphCache::GrowOutline(const std::vector<std::uint8_t>& mask, int w, int h,
+                                                  float radius, int& ow, int& oh) {
+    radius = std::max(radius, 0.0f);
+    const int r = static_cast<int>(std::ceil(radius));
     ow = w + 2 * r;
     oh = h + 2 * r;
-    std::vector<std::uint8_t> out(static_cast<size_t>(ow) * oh, 0);
-    std::vector<std::pair<int, int>> offsets;
-    std::vector<float> weights;
-    for (int dy = -r - 1; dy <= r + 1; ++dy) {
-        for (int dx = -r - 1; dx <= r + 1; ++dx) {
-            const float dist = std::sqrt(float(dx * dx + dy * dy));
-            const float wgt = Clamp01(r + 1 - dist);
-            if (wgt <= 0) continue;
-            offsets.emplace_back(dx, dy);
-            weights.push_back(wgt);
+    const size_t n = static_cast<size_t>(ow) * oh;
+    std::vector<std::uint8_t> out(n, 0);
+    if (w <= 0 || h <= 0) return out;
+    auto coverage = [&](int x, int y) -> std::uint8_t {  // in grown coordinates
+        x -= r;
+        y -= r;
+        return x < 0 || y < 0 || x >= w || y >= h ? 0 : mask[static_cast<size_t>(y) * w + x];
+    };
+    // Exact Euclidean distance to the nearest inked pixel, in two separable passes (columns,
+    // then the lower envelope of parabolas along each row), keeping which pixel is nearest.
+    constexpr int FAR = 1 << 28;
+    std::vector<int> rowOf(n, -1);  // per pixel, the row of the nearest ink in its column
+    for (int x = 0; x < ow; ++x) {
+        int last = -1;
+        for (int y = 0; y < oh; ++y) {
+            if (coverage(x, y)) last = y;
+            rowOf[static_cast<size_t>(y) * ow + x] = last;
+        }
+        last = -1;
+        for (int y = oh - 1; y >= 0; --y) {
+            if (coverage(x, y)) last = y;
+            int& best = rowOf[static_cast<size_t>(y) * ow + x];
+            if (last >= 0 && (best < 0 || last - y < y - best)) best = last;
         }
     }
+    std::vector<int> f(ow), v(ow);
+    std::vector<double> z(ow + 1);
     for (int y = 0; y < oh; ++y) {
-        for (int x = 0; x < ow; ++x) {
-            float best = 0;
-            for (size_t i = 0; i < offsets.size(); ++i) {
-                const int sx = x - r + offsets[i].first, sy = y - r + offsets[i].second;
-                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                best = std::max(best, src[static_cast<size_t>(sy) * w + sx] * weights[i]);
+        const int* rows = &rowOf[static_cast<size_t>(y) * ow];
+        for (int x = 0; x < ow; ++x) f[x] = rows[x] < 0 ? FAR : (rows[x] - y) * (rows[x] - y);
+        int k = -1;
+        for (int q = 0; q < ow; ++q) {
+            if (f[q] == FAR) continue;
+            double s = 0;
+            while (k >= 0) {
+                const int p = v[k];
+                s = (double(f[q]) + double(q) * q - (double(f[p]) + double(p) * p)) / (2.0 * (q - p));
+                if (s > z[k]) break;
+                --k;
             }
-            out[static_cast<size_t>(y) * ow + x] = static_cast<std::uint8_t>(std::min(255.0f, best + 0.5f));
+            ++k;
+            v[k] = q;
+            z[k] = k == 0 ? -1e30 : s;
+            z[k + 1] = 1e30;
+        }
+        if (k < 0) continue;
+        int j = 0;
+        for (int x = 0; x < ow; ++x) {
+            while (z[j + 1] < x) ++j;
+            const int sx = v[j], sy = rows[sx];
+            const float dist = std::sqrt(float((x - sx) * (x - sx) + (y - sy) * (y - sy)));
+            // A fully covered pixel reaches r + 1 pixels out with a one-pixel soft edge, a
+            // partly covered one proportionally less: the grown edge stays as smooth as the ink.
+            const float a = Clamp01(radius + coverage(sx, sy) / 255.0f - dist);
+            out[static_cast<size_t>(y) * ow + x] = static_cast<std::uint8_t>(a * 255.0f + 0.5f);
         }
     }
     return out;
 }
-}  // namespace
+
+float GlyphCache::OutlineFor(int pixelSize, float outlineWidth) {
+    if (outlineWidth <= 0) return 0;
+    return std::max(1.0f, std::round(outlineWidth * 0.25f * Bucket(pixelSize) * 4) / 4);
+}
 
 int GlyphCache::Bucket(int pixelSize) {
     pixelSize = std::clamp(pixelSize, MIN_SIZE, MAX_SIZE);
@@ -91,12 +131,13 @@ TTF_Font* GlyphCache::FontAt(const FontFace& face, int pixelSize) {
 }
 
 const GlyphCache::Glyph& GlyphCache::Get(const FontFace& face, char32_t codepoint, int pixelSize,
-                                         int outline) {
+                                         float outline) {
     pixelSize = Bucket(pixelSize);
-    outline = std::clamp(outline, 0, pixelSize);
+    // Quarter pixels: finer steps would not show, and each step is a picture of its own.
+    outline = std::clamp(std::round(outline * 4) / 4, 0.0f, static_cast<float>(pixelSize));
     const std::string key = FaceKey(face, pixelSize) + "/" +
                             std::to_string(static_cast<std::uint32_t>(codepoint)) + "/" +
-                            std::to_string(outline);
+                            std::to_string(std::lround(outline * 4));
     auto it = glyphs.find(key);
     if (it != glyphs.end()) return *it->second;
     auto glyph = std::make_unique<Glyph>();
@@ -127,15 +168,15 @@ const GlyphCache::Glyph& GlyphCache::Get(const FontFace& face, char32_t codepoin
                 for (int x = 0; x < w; ++x)
                     mask[static_cast<size_t>(y) * w + x] = alphaAt(x0 + x, y0 + y);
             int ow = w, oh = h;
-            if (outline > 0) mask = Dilate(mask, w, h, outline, ow, oh);
+            if (outline > 0) mask = GrowOutline(mask, w, h, outline, ow, oh);
             std::vector<std::uint32_t> pixels(mask.size());
             for (size_t i = 0; i < mask.size(); ++i) {
                 const std::uint32_t a = mask[i];
                 pixels[i] = a | (a << 8) | (a << 16) | (a << 24);
             }
             glyph->bitmap = Bitmap(ow, oh, std::move(pixels));
-            glyph->inkLeft = outline;
-            glyph->inkTop = outline;
+            glyph->inkLeft = (ow - w) / 2;
+            glyph->inkTop = (oh - h) / 2;
             glyph->inkWidth = w;
             glyph->inkHeight = h;
         }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
@@ -40,7 +41,18 @@ class GlyphCache {
     // Between frames only: glyphs handed out before are gone afterwards.
     void Trim();
 
-    const Glyph& Get(const FontFace& face, char32_t codepoint, int pixelSize, int outline);
+    // The outline in the picture's pixels for a label's outline width (a share of the size,
+    // as the text layer gives it) at a drawn pixel size: taken from the size's bucket, so every
+    // size of a bucket shares one picture and the outline scales with the text.
+    static float OutlineFor(int pixelSize, float outlineWidth);
+    // A coverage mask (w x h, one byte a pixel) grown by `r` pixels (padded to whole pixels)
+    // on every side into ow x oh:
+    // full within r of the ink, fading to none over the next pixel (less for ink partly
+    // covering its pixel). Linear in the picture's size, whatever r.
+    static std::vector<std::uint8_t> GrowOutline(const std::vector<std::uint8_t>& mask, int w, int h,
+                                                 float r, int& ow, int& oh);
+
+    const Glyph& Get(const FontFace& face, char32_t codepoint, int pixelSize, float outline);
     size_t size() const { return glyphs.size(); }
     void Clear();
 

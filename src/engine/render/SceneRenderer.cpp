@@ -417,8 +417,7 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
             if (!tc.isVisible || !tc.face || tc.codepoint == 0) continue;
             const int px = static_cast<int>(std::lround(tc.pointSize * scale));
             if (px <= 0) continue;
-            const int outline =
-                pass == 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * 0.25f * px))) : 0;
+            const float outline = pass == 0 ? GlyphCache::OutlineFor(px, outlineWidth) : 0;
             const GlyphCache::Glyph& g = glyphCache.Get(*tc.face, tc.codepoint, px, outline);
             if (g.bitmap.empty()) continue;
             glyphQuad(tc, g, pass == 0, pass == 0 ? Color::White() : face);

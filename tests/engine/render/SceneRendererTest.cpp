@@ -138,7 +138,9 @@ TEST_F(RenderTest, OutlinesSurroundTheGlyphsEvenly) {
     const float midX = (bar.bottomLeft.x + bar.topRight.x) / 2,
                 midY = (bar.bottomLeft.y + bar.topRight.y) / 2;
     ExpectColor(At(midX, midY), Color::White());
-    for (const float dy : {6.0f, -6.0f})  // above and below the bar's ink
+    // Above and below the bar's ink box (the ink rises at the bar's right end, so above its
+    // middle the face ends lower than the box).
+    for (const float dy : {4.0f, -6.0f})
         ExpectColor(At(midX, (dy > 0 ? bar.topRight.y : bar.bottomLeft.y) + dy), Color::Black(), 0.05f);
     ExpectColor(At(bar.topRight.x + 6, midY), Color::Black(), 0.05f);
     ExpectColor(At(bar.bottomLeft.x - 6, midY), Color::Black(), 0.05f);

@@ -1,0 +1,123 @@
+// Goal: no frame of the game's own screens takes more than 16 ms to update and draw at the
+// window's size, and the median frame stays within 8 ms. Each run starts with a cold renderer
+// (no glyph or picture cached), as the first time a player sees the screen. Counters: the
+// worst and the median frame in milliseconds, and how many frames went over 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SceneFile.h"
+#include "engine/platform/Platform.h"
+#include "engine/core/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "frame/Director.h"
+#include "frame/Gb.h"
+#include "frame/SoundMan.h"
+#include "play/Com.h"
+#include "play/GameStatus.h"
+#include "play/QzDat.h"
+#include "play/QzLogicBase.h"
+
+namespace {
+
+constexpr int WINDOW_W = 1280, WINDOW_H = 720;  // the window's size when it opens
+
+struct FrameTimes {
+    std::vector<double> ms;
+    void Report(benchmark::State& state) {
+        if (ms.empty()) return;
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["worst_ms"] = sorted.back();
+        state.counters["median_ms"] = sorted[sorted.size() / 2];
+        state.counters["over16"] =
+            static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [](double v) { return v > 16; }));
+        state.counters["frames"] = static_cast<double>(sorted.size() / std::max<size_t>(1, state.iterations()));
+    }
+};
+
+// The game's scene in a window of the opening size, the player's record in memory.
+struct GameWindow {
+    engine::Scene scene;
+    engine::SceneRenderer renderer;
+    GameWindow() {
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        engine::Prefs::Close();
+        engine::Platform::SetScreenSize(WINDOW_W, WINDOW_H);
+        engine::Time::Reset();
+        engine::Time::SetFrameStep(1.0f / 60);
+        engine::Random::InitState(5);
+        engine::Renderer::SetCurrent(&renderer);
+        scene.MakeCurrent();
+        engine::SceneFile::LoadScene(scene, "Main");
+        scene.RunFrame();
+        // Eight quizzes between two computers: nothing waits for a player.
+        GameStatus* gs = Gb::GameStatus();
+        gs->lv = QzDat::instance().lvList[0];
+        gs->com = {Com::list()[2], Com::list()[4]};
+        gs->InitPlay(QzType::None, false);
+        gs->qzNum = 1;
+    }
+    ~GameWindow() {
+        engine::Renderer::SetCurrent(nullptr);
+        engine::Tweens::Clear();
+        Gb::Reset();
+        SoundMan::Reset();
+        engine::Time::Reset();
+        engine::Log::SetSink({});
+    }
+    // One frame as the window runs it: update, then draw.
+    void Frame(FrameTimes& times) {
+        const auto t0 = std::chrono::steady_clock::now();
+        scene.RunFrame();
+        renderer.Render(scene);
+        benchmark::DoNotOptimize(renderer.frame().Pixels());
+        times.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        // KQ_SHOTS_DIR keeps every 15th frame for a look.
+        static const char* shots = std::getenv("KQ_SHOTS_DIR");
+        if (shots && times.ms.size() % 15 == 0) {
+            char name[40];
+            std::snprintf(name, sizeof name, "frame-%05zu.png", times.ms.size());
+            std::filesystem::create_directories(shots);
+            renderer.SavePng(std::filesystem::path(shots) / name);
+        }
+    }
+    bool Shown(const char* root) {
+        engine::GameObject* o = scene.Find(root);
+        return o && o->activeSelf();
+    }
+};
+
+// The card of the second quiz of a play, from its set-up to the quiz screen: numbers flying
+// together, the name popping up and zooming past the viewer, the rule sliding in.
+void BM_DrawTitleCardFrames(benchmark::State& state) {
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<GameWindow>();
+        state.ResumeTiming();
+        Gb::Director()->SetScrMode(ScreenMode::QZ_TITLE);
+        for (int i = 0; i < 60 * 10 && game->Shown("QzTitleRoot"); ++i)
+            game->Frame(times);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_DrawTitleCardFrames)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
