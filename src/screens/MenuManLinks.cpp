@@ -1,11 +1,8 @@
 #include "screens/MenuManLinks.h"
 
-#include <string>
-
-#include "engine/io/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "frame/Gb.h"
-#include "play/Com.h"
+#include "screens/FaceCont.h"
 
 namespace MenuManLinks {
 
@@ -16,15 +13,13 @@ bool DialogUp() {
 }
 
 engine::Sprite FaceSprite(int comIndex) {
-    const auto& list = Com::list();
-    if (comIndex < 0 || comIndex >= static_cast<int>(list.size())) return {};
-    const std::string path = "Textures/Face/" + list[static_cast<size_t>(comIndex)]->name;
-    if (auto s = engine::Resources::Load<engine::Sprite>(path)) return *s;
-    return engine::Sprite{path, {}, nullptr};
+    FaceCont* faces = Gb::FaceCont();
+    return faces ? faces->GetSprite(comIndex, FaceEmo::Normal) : engine::Sprite{};
 }
 
 bool FacesAdult() {
-    return Gb::AppType() == AppType::Kanji2;
+    FaceCont* faces = Gb::FaceCont();
+    return faces && faces->IsAdult();
 }
 
 }  // namespace MenuManLinks
