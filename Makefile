@@ -1,4 +1,5 @@
 # Two entry points do all set-up on a fresh Debian 12 machine: `make play` and `make test`.
+SHELL := /bin/bash
 PACKAGES := cmake ninja-build g++ pkg-config python3 \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libyaml-cpp-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
@@ -6,9 +7,12 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 \
 DATA_PACKAGES := kanjidic-xml edict python3
 # Only for regenerating the committed sounds and pictures; the game and the tests need none.
 ASSET_PACKAGES := python3 vorbis-tools librsvg2-bin imagemagick fonts-migmix fonts-noto-cjk
+# The fuzz targets need clang and its libFuzzer runtime.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench build deps data format assets assets-check
+.PHONY: play test bench fuzz build deps data format assets assets-check
 
 # Installs what is missing; apt-get as root, sudo otherwise.
 define install_missing
@@ -41,6 +45,18 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKQ_TESTS=OFF -DKQ_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# Each fuzz target runs FUZZ_SECONDS over its committed corpus (fuzz/corpus/NAME); what it finds
+# new goes to build-fuzz/corpus/NAME, a crash to build-fuzz/crash-* and stops the run.
+fuzz: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKQ_FUZZ=ON -DKQ_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	@for f in build-fuzz/fuzz_*; do n=$${f##*/fuzz_}; mkdir -p build-fuzz/corpus/$$n; \
+	  echo "== fuzz $$n ($(FUZZ_SECONDS) s)"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/crash-$$n- build-fuzz/corpus/$$n fuzz/corpus/$$n 2>&1 | grep -E "^(stat::number_of_executed_units|==|SUMMARY|check failed)|ERROR" ; \
+	  test $${PIPESTATUS[0]} -eq 0 || exit 1; done
 
 # Regenerates the kanji resources from the EDRDG dictionaries; only this needs their packages.
 data:

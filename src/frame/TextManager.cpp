@@ -77,9 +77,15 @@ void TextManager::Init(LANGUAGE lang) {
         engine::Log::Error("Text table Text/lang is missing");
         return;
     }
+    InitFromText(lang, *text);
+}
+
+void TextManager::InitFromText(LANGUAGE lang, std::string_view table) {
+    language = lang;
+    sDictionary.clear();
+    reportedMissing.clear();
     const size_t column = static_cast<size_t>(lang) + 1;
-    const std::vector<std::string_view> lines = SplitLines(*text);
-    for (std::string_view line : lines) {
+    for (std::string_view line : SplitLines(table)) {
         const std::vector<std::string_view> cols = SplitColumns(line);
         if (cols.size() < column + 1) {
             engine::Log::Error("Missing word for " + std::string(cols[0]) + " in " +

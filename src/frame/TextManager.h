@@ -17,6 +17,8 @@ class TextManager {
     // English otherwise.
     static void Init();
     static void Init(LANGUAGE lang);
+    // Init from the table's text itself instead of the resource (a table read elsewhere).
+    static void InitFromText(LANGUAGE lang, std::string_view table);
     // Switches to the other language and reloads; the choice is not saved.
     static void Toggle();
 

@@ -527,3 +527,59 @@ TEST_F(SavedRecord, CollectionChallengeReachesTheStoreWhenItFinishes) {
     back->LoadGameStatus();
     EXPECT_FALSE(back->IsPlay());
 }
+
+// A player's device can die at any moment. A child process plays on and on, saving at every
+// point the game saves (a play's start, each next quiz, the result), and is killed at random
+// moments; after each kill the record must load clean, and every quiz that reached the file
+// counts exactly once: one kanji for each quiz of each recorded play and of the saved play.
+TEST_F(SavedRecord, KilledAtRandomMomentsNeverLosesOrDoublesProgress) {
+    constexpr int QUIZZES = 3, KILLS = 40;
+    const auto played = [](const GameStatus& g) {
+        int n = 0;
+        for (int c : g.kjCol)
+            n += c;
+        return n;
+    };
+    std::uint32_t seed = 20261229;
+    int lastPlays = 0, lastKanji = 0;
+    for (int round = 0; round < KILLS; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Restart();
+            auto gs = NewStatus();
+            gs->LoadGameStatus();
+            for (;;) {
+                if (!gs->IsPlay()) {
+                    StartPlay(*gs, 0);
+                    gs->SaveGameStatus();
+                }
+                for (int q = gs->qzNum; q < QUIZZES; ++q) {
+                    gs->CurQz()->GetKanji("山");
+                    gs->Collect(0);
+                    gs->qzNum = q + 1;
+                    if (q + 1 < QUIZZES) gs->SaveGameStatus();
+                }
+                gs->score = {300, 10};
+                gs->UpdateResults();
+            }
+        }
+        seed = seed * 1103515245u + 12345u;
+        usleep(5000 + (seed >> 8) % 60000);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        Restart();
+        EXPECT_FALSE(TestLog::Contains("damaged")) << "kill " << round;
+        auto gs = NewStatus();
+        gs->LoadGameStatus();
+        const int plays = gs->playCnt, kanji = played(*gs);
+        EXPECT_EQ(kanji, plays * QUIZZES + (gs->IsPlay() ? gs->qzNum : 0)) << "kill " << round;
+        EXPECT_GE(plays, lastPlays) << "kill " << round;
+        EXPECT_GE(kanji, lastKanji) << "kill " << round;
+        lastPlays = plays;
+        lastKanji = kanji;
+    }
+    EXPECT_GT(lastPlays, 0);
+}
