@@ -21,6 +21,9 @@ FIELDS = ("on", "kun", "kunokuri", "nanon", "nankun", "E", "D", "EH", "DH", "S",
           "yE", "yD", "yEH", "yDH", "yS")
 COMPOUND_TYPES = ("E", "D", "EH", "DH", "S")
 
+# Characters whose every word is unfit for a child.
+UNFIT_CHARS = set("淫姦娼屍")
+
 # Kanji that the balloon quiz never takes as its theme, and those the fill-the-hole quiz never asks.
 BALLOON_EXCEPT = set("一二三四五六七八九十百千万側壱弐参弊貴御淫")
 HOLE_EXCEPT = set("東西南北左右")
@@ -152,6 +155,38 @@ def check_set(rows, names, faults):
                     faults.append("%s: %s compound %s has a character of no row" % (r.where, t, w))
 
 
+def read_tsv(path, columns):
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                rows.append(line.split("\t")[:columns])
+    return rows
+
+
+def check_unfit(rows, unfit_path, listed_path, faults):
+    """Faults for every compound of any list that the generator's filter or the reviewed list
+    leaves out as unfit for a child; returns their number."""
+    unfit = {(h, y) for h, y, _ in read_tsv(unfit_path, 3)}
+    listed = {r[0] for r in read_tsv(listed_path, 1)}
+    found = 0
+    for r in rows:
+        for t in COMPOUND_TYPES:
+            for w, y in zip(getattr(r, t), getattr(r, "y" + t)):
+                why = None
+                if (w, y) in unfit:
+                    why = "left out by the children's filter"
+                elif w in listed:
+                    why = "on the reviewed unfit list"
+                elif any(c in UNFIT_CHARS for c in w):
+                    why = "has an unfit character"
+                if why:
+                    found += 1
+                    faults.append("%s: %s compound %s (%s) %s" % (r.where, t, w, y, why))
+    return found
+
+
 def on_readings(r):
     return set(r.on)
 
@@ -203,12 +238,15 @@ def measure(rows, grades):
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--dir", default=TEXT_DIR, help="folder of kanji.txt, kanji2.txt and busyu.txt")
+    ap.add_argument("--unfit", default=os.path.join(HERE, "unfit.tsv"), help="the generator's list of unfit words")
     args = ap.parse_args(argv)
     faults = []
     rows1 = parse_kanji_file(os.path.join(args.dir, "kanji.txt"), range(1, 7), faults)
     rows2 = parse_kanji_file(os.path.join(args.dir, "kanji2.txt"), range(7, 11), faults)
     names = parse_busyu(os.path.join(args.dir, "busyu.txt"), faults)
     check_set(rows1 + rows2, names, faults)
+    unfit = check_unfit(rows1 + rows2, args.unfit, os.path.join(HERE, "unfit_words.tsv"), faults)
+    print("unfit words in the compound lists: %d" % unfit)
     # The Kanji edition reads Text/kanji alone and plays grades 1 to 6: its modes must find their
     # kanji in the grade itself. The upper grades are shown for information: a mode that finds
     # too few there falls back to the lower grades.

@@ -8,12 +8,14 @@ depends on nothing else, so the same inputs give the same bytes."""
 import argparse
 import collections
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import sources  # noqa: E402
+from check import UNFIT_CHARS  # noqa: E402
 from kana import to_hira, unvoiced_forms  # noqa: E402
 from readings import Reading, parse_kanjidic_readings, segment  # noqa: E402
 
@@ -28,6 +30,7 @@ UPPER_GRADES = (7, 8, 9, 10)  # the grade-8 kanji in four bands by commonness
 UNSOUND_TAGS = frozenset({"iK", "oK", "ik", "ok", "io", "ateji"})
 # Words a children's quiz does not show.
 UNFIT_TAGS = frozenset({"derog", "vulg", "X", "sens"})
+UNFIT_PATH = os.path.join(HERE, "unfit.tsv")
 
 STANDARD_MIN_WORDS = 5  # or one common word
 CAPS = {"E": 40, "D": 30, "EH": 30, "DH": 20}
@@ -164,6 +167,52 @@ def judge_readings(kanji, words, stop, overrides, report):
         k.std = std
 
 
+def read_gloss_patterns():
+    """(scope, why, compiled pattern) of unfit_glosses.tsv."""
+    out = []
+    for scope, why, pattern in read_table("unfit_glosses.tsv", 3):
+        if scope not in ("all", "rare"):
+            sys.exit("unfit_glosses.tsv: unknown scope %s" % scope)
+        out.append((scope, why, re.compile(r"\b(?:%s)" % pattern, re.I)))
+    return out
+
+
+def unfit_words(words, in_set):
+    """The EDICT words (headword, reading) in_set takes that a primary-school child is not shown.
+
+    A word is unfit when any of its senses is: by the dictionary's tags, by the gloss words of
+    unfit_glosses.tsv, or by the reviewed unfit_words.tsv (every reading of the headword). A common
+    word whose only match is a sense a child never meets (交通 "intercourse", 息子 slang) stays
+    when fit_words.tsv names it; an uncommon one goes on any match."""
+    patterns = read_gloss_patterns()
+    listed = {r[0]: r[1] for r in read_table("unfit_words.tsv", 2)}
+    fit = {r[0] for r in read_table("fit_words.tsv", 2)}
+    out = collections.OrderedDict()
+    for w in words:
+        h = w.head
+        if not in_set(h) or (h, w.reading) in out:
+            continue
+        if h in listed:
+            out[(h, w.reading)] = "listed: " + listed[h]
+            continue
+        bad = [c for c in h if c in UNFIT_CHARS]
+        if bad:
+            out[(h, w.reading)] = "character: " + bad[0]
+            continue
+        if h in fit and w.common and "X" not in w.tags:
+            continue
+        tags = sorted(w.tags & UNFIT_TAGS)
+        if tags:
+            out[(h, w.reading)] = "tag: " + tags[0]
+            continue
+        for scope, why, p in patterns:
+            m = (scope == "all" or not w.common) and p.search(w.gloss)
+            if m:
+                out[(h, w.reading)] = "%s: %s" % (why, m.group(0).lower())
+                break
+    return out
+
+
 def attestation(words, candidates):
     """For each candidate headword, the number of distinct headwords that contain it."""
     count = collections.Counter()
@@ -179,15 +228,20 @@ def attestation(words, candidates):
     return count
 
 
-def build_compounds(kanji, words, stop, report):
+def compound_candidate(kanji):
+    return lambda h: 2 <= len(h) <= 4 and all(c in kanji for c in h)
+
+
+def build_compounds(kanji, words, stop, unfit, review, report):
     def std_of(c):
         k = kanji.get(c)
         return k.std if k else None
 
+    candidate = compound_candidate(kanji)
     by_head = collections.OrderedDict()
     for w in sound_words(words, stop):
         h = w.head
-        if 2 <= len(h) <= 4 and all(c in kanji for c in h) and not w.tags & UNFIT_TAGS:
+        if candidate(h) and (h, w.reading) not in unfit:
             by_head.setdefault(h, []).append(w)
     halves = set()
     for h in by_head:
@@ -201,13 +255,19 @@ def build_compounds(kanji, words, stop, report):
         for order, w in enumerate(ws):
             seg = segment(h, w.reading, std_of)
             regular = seg is not None and not seg[2]
-            # Between two sound readings the one made of on readings is the word's usual one
-            # (上下 じょうげ, not うえした).
+            # The reviewed child reading wins; otherwise a common one, a regular one, and between two
+            # of those the one of on readings (the usual one of the formal words outside the review).
             kun = sum(1 for _, f in seg[1] if f.reading.kind == "kun") if regular else 0
-            scored.append(((not (w.common and regular), not w.common, not regular, kun, order), w, regular))
+            child = review.get(h) == to_hira(w.reading)
+            scored.append(((not child, not (w.common and regular), not w.common, not regular, kun, order), w, regular))
         scored.sort(key=lambda s: s[0])
         _, w, regular = scored[0]
-        chosen[h] = (to_hira(w.reading), w.common, regular)
+        # A reviewed child reading counts as common: it is the word a child meets.
+        chosen[h] = (to_hira(w.reading), w.common or h in review, regular)
+
+    stale = sorted(h for h, y in review.items() if h in chosen and chosen[h][0] != y)
+    if stale:
+        sys.exit("compound_readings.tsv: no sound dictionary word gives the reading of %s" % " ".join(stale))
 
     attest = attestation(words, set(chosen))
     for h, (yomi, common, regular) in chosen.items():
@@ -345,6 +405,7 @@ def main(argv=None):
     ap.add_argument("--kanjidic", help="KANJIDIC2 XML file (.gz or plain)")
     ap.add_argument("--edict", help="EDICT file (EUC-JP)")
     ap.add_argument("--out", default=TEXT_DIR, help="folder for kanji.txt, kanji2.txt, busyu.txt")
+    ap.add_argument("--unfit", default=UNFIT_PATH, help="where the list of words left out as unfit goes")
     ap.add_argument("--assign-ids", action="store_true", help="give new kanji the next free ids")
     args = ap.parse_args(argv)
 
@@ -367,7 +428,9 @@ def main(argv=None):
     print("judging readings", flush=True)
     judge_readings(kanji, words, stop, overrides, report)
     print("collecting compounds", flush=True)
-    build_compounds(kanji, words, stop, report)
+    unfit = unfit_words(words, compound_candidate(kanji))
+    review = {r[0]: r[1] for r in read_table("compound_readings.tsv", 2)}
+    build_compounds(kanji, words, stop, unfit, review, report)
     count_words(kanji, words)
     assign_grades_and_rarity(kanji)
     assign_ids(kanji, args.assign_ids)
@@ -380,6 +443,10 @@ def main(argv=None):
     used = dict.fromkeys(k.busyu for k in sorted(kanji.values(), key=lambda k: (k.entry.radical, k.busyu)))
     write(os.path.join(args.out, "busyu.txt"), ["%s,%s" % (key, names[key]) for key in used])
 
+    write(args.unfit, ["# Words left out of every compound list as unfit for a child (written by generate.py).",
+                       "# headword\treading\treason"]
+          + ["%s\t%s\t%s" % (h, y, why) for (h, y), why in unfit.items()])
+    report["words left out as unfit"] = len(unfit)
     report["kanji"] = len(kanji)
     report["on readings"] = sum(len(k.on) for k in kanji.values())
     report["difficult on readings"] = sum(len(k.nanon) for k in kanji.values())

@@ -22,7 +22,8 @@ def main():
         print("SKIP: kanjidic-xml or edict is not installed (make data installs them)")
         return SKIP
     with tempfile.TemporaryDirectory() as out:
-        res = subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "--out", out])
+        unfit = os.path.join(out, "unfit.tsv")
+        res = subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "--out", out, "--unfit", unfit])
         if res.returncode != 0:
             print("generate.py failed")
             return 1
@@ -33,6 +34,9 @@ def main():
             with open(os.path.join(generate.TEXT_DIR, name), "rb") as f:
                 if f.read() != made:
                     differ.append(name)
+        with open(unfit, "rb") as f, open(generate.UNFIT_PATH, "rb") as g:
+            if f.read() != g.read():
+                differ.append("tools/kanjidata/unfit.tsv")
     if differ:
         print("committed files differ from the generator's output: %s (run make data)" % ", ".join(differ))
         return 1

@@ -11,6 +11,9 @@ KANJIDIC_PATHS = [
     "/usr/share/xml/kanjidic2/kanjidic2.xml",
 ]
 EDICT_PATHS = ["/usr/share/edict/edict"]
+# The IPA dictionary's word costs (from a corpus: lower is more frequent) rank compounds by how
+# familiar they are.
+IPADIC_PATHS = ["/usr/share/chasen/ipadic"]
 
 # The four jouyou characters outside one 16-bit unit or outside common fonts are written in
 # their widespread forms: the character index is keyed by one 16-bit unit.
@@ -66,14 +69,15 @@ def read_kanjidic(path):
 
 
 class Word:
-    __slots__ = ("head", "reading", "common", "tags", "line")
+    __slots__ = ("head", "reading", "common", "tags", "line", "gloss")
 
-    def __init__(self, head, reading, common, tags, line):
+    def __init__(self, head, reading, common, tags, line, gloss=""):
         self.head = head
         self.reading = reading
         self.common = common
         self.tags = tags
         self.line = line
+        self.gloss = gloss
 
 
 LINE_RE = re.compile(r"^(\S+)(?: \[([^\]]*)\])? /(.*)$")
@@ -100,5 +104,29 @@ def read_edict(path):
         for t in TAG_RE.findall(gloss):
             for part in t.split(","):
                 tags.add(part.strip())
-        words.append(Word(normalise(head), reading, "P" in tags, frozenset(tags), n))
+        words.append(Word(normalise(head), reading, "P" in tags, frozenset(tags), n, gloss))
     return words
+
+
+IPADIC_RE = re.compile(r"\(見出し語 \((\S+) (\d+)\)\) \(読み (\S+?)\)")
+
+
+def read_ipadic(folder):
+    """The lowest cost of every (headword, hiragana reading) of the IPA dictionary's word files."""
+    from kana import to_hira
+
+    costs = {}
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".dic"):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+            for line in f:
+                m = IPADIC_RE.search(line)
+                if not m:
+                    continue
+                head, cost = normalise(m.group(1)), int(m.group(2))
+                for y in m.group(3).strip("{}").split("/"):
+                    key = (head, to_hira(y))
+                    if cost < costs.get(key, 1 << 30):
+                        costs[key] = cost
+    return costs

@@ -112,6 +112,29 @@ class JudgeReadingsTest(unittest.TestCase):
         self.assertEqual((k.on, k.nanon, k.kun, k.nankun), (["キン", "コン"], ["ゴン"], [], ["かな"]))
 
 
+class UnfitWordsTest(unittest.TestCase):
+    def test_tags_glosses_and_reviewed_lists_decide(self):
+        def word(head, reading, gloss, common=False, tags=()):
+            tags = set(tags) | ({"P"} if common else set())
+            return sources.Word(head, reading, common, frozenset(tags), 0, gloss)
+
+        words = [
+            word("殺人", "さつじん", "(n) murder/homicide/(P)/", True),
+            word("交通", "こうつう", "(n) (1) traffic/(2) communication/intercourse/(P)/", True),
+            word("息子", "むすこ", "(n) (1) son/(2) (vulg) penis/(P)/", True, {"vulg"}),
+            word("工夫", "くふう", "(n) means/device/(P)/", True),
+            word("工夫", "こうふ", "(n) (sens) laborer/", False, {"sens"}),
+            word("土人", "どじん", "(n) natives/", True),
+            word("乳間", "ちちま", "(n) between the breasts/"),
+            word("胸部", "きょうぶ", "(n) chest/breast/(P)/", True),
+            word("淫雨", "いんう", "(n) long rain/"),
+        ]
+        got = generate.unfit_words(words, lambda h: True)
+        self.assertEqual(set(got), {("殺人", "さつじん"), ("工夫", "こうふ"), ("土人", "どじん"),
+                                    ("乳間", "ちちま"), ("淫雨", "いんう")})
+        self.assertTrue(got[("殺人", "さつじん")].startswith("violent"))
+
+
 GOOD = "1,一,一,1,1,1,イチ,ひと,ひと-つ,,,一一,,,,,いちいち,,,,"
 
 
@@ -165,6 +188,24 @@ class CheckerTest(unittest.TestCase):
         self.assertTrue(any("id 1 also" in f for f in faults), faults)
         faults = self.read([GOOD, row(c0="2")])
         self.assertTrue(any("一 also" in f for f in faults), faults)
+
+    def test_unfit_compound_in_any_list_is_reported(self):
+        with tempfile.TemporaryDirectory() as d:
+            unfit = os.path.join(d, "unfit.tsv")
+            listed = os.path.join(d, "listed.tsv")
+            with open(unfit, "w", encoding="utf-8") as f:
+                f.write("# head\treading\twhy\n一一\tいちいち\tviolent: kill\n")
+            with open(listed, "w", encoding="utf-8") as f:
+                f.write("一人\tsexual\n")
+            for line, want in ((GOOD, 1), (row(c11="", c16="", c15="一人", c20="ひとり"), 1),
+                               (row(c11="", c16="", c12="淫一", c17="いんいち"), 1),
+                               (row(c16="ひとつひとつ"), 0)):
+                with self.subTest(line=line):
+                    faults = []
+                    with open(os.path.join(d, "kanji.txt"), "w", encoding="utf-8") as f:
+                        f.write(line + "\n")
+                    rows = check.parse_kanji_file(os.path.join(d, "kanji.txt"), range(1, 7), faults)
+                    self.assertEqual(check.check_unfit(rows, unfit, listed, faults), want, faults)
 
     def test_compound_of_unknown_character_is_reported(self):
         faults = self.read([row(c11="一二")])
