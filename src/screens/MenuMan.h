@@ -126,4 +126,5 @@ class MenuMan : public engine::Component {
     bool levelChosen = false;
     engine::GameObject* keyFocus = nullptr;
     engine::GameObject* keyMark = nullptr;
+    bool keyboardMode = false;  // the last control was chosen with the keys
 };

@@ -16,6 +16,8 @@
 #include "screens/MenuMan.h"
 
 namespace {
+constexpr float TOP_BAR_Y = 420;  // controls above this line belong to the bar along the top
+
 struct Control {
     engine::GameObject* go;
     engine::Vector2 at;  // centre in the menu root's space
@@ -63,7 +65,7 @@ const Control* Nearest(const std::vector<Control>& list, const Control& from, en
 
 void MenuMan::UpdateKeys() {
     if (!keyMark) keyMark = SceneExtension::FindChild(this, "imgKeyFocus");
-    if (engine::Input::GetPointerDown(0)) keyFocus = nullptr;
+    if (engine::Input::GetPointerDown(0)) keyFocus = nullptr, keyboardMode = false;
     // A focused text field takes the keys itself.
     if (engine::PointerInput::keyboardFocus()) {
         if (keyMark) keyMark->SetActive(false);
@@ -81,10 +83,22 @@ void MenuMan::UpdateKeys() {
     if (Input::GetKeyDown("Up")) dir = {0, 1};
     if (Input::GetKeyDown("Down")) dir = {0, -1};
     const bool tab = Input::GetKeyDown("Tab");
-    if (!list.empty() && (dir.x != 0 || dir.y != 0 || tab)) {
-        if (!keyFocus) {
-            keyFocus = list.front().go;
-        } else if (tab) {
+    const bool moved = dir.x != 0 || dir.y != 0 || tab;
+    if (moved) keyboardMode = true;
+    // After a panel change the highlight goes to the new panel's first control once it has
+    // come in, not to the buttons along the top.
+    if (!keyFocus && keyboardMode) {
+        for (const Control& c : list)
+            if (c.at.y < TOP_BAR_Y) {
+                keyFocus = c.go;
+                break;
+            }
+        if (!keyFocus && moved && !list.empty()) keyFocus = list.front().go;
+        if (keyFocus && moved) return;  // this key only showed the highlight
+    }
+    it = std::find_if(list.begin(), list.end(), [this](const Control& c) { return c.go == keyFocus; });
+    if (it != list.end() && moved) {
+        if (tab) {
             const auto i = static_cast<size_t>(it - list.begin());
             keyFocus = list[(i + (back ? list.size() - 1 : 1)) % list.size()].go;
         } else if (const Control* next = Nearest(list, *it, dir)) {

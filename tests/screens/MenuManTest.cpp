@@ -394,3 +394,29 @@ TEST_F(MenuTest, OpponentCardsShowRecordsAndFaces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuTest, TheKeyboardAloneStartsAPlay) {
+    Open();
+    Wait(1);
+    engine::GameObject* mark = At("imgKeyFocus");
+    EXPECT_FALSE(mark->activeSelf());
+    Key("Down");  // shows the highlight on the panel's first control
+    EXPECT_TRUE(mark->activeSelf());
+    Key("Right");
+    Key("Return");  // grade 2
+    EXPECT_EQ(gs->lv, QzDat::instance().lvList[1]);
+    Wait(1.2f);
+    Key("Return");  // the opponent panel's first control
+    Wait(1.2f);
+    EXPECT_TRUE(Shown("Confirm"));
+    EXPECT_EQ(gs->com[1], Com::list()[1]);
+    // From the back button to the start button on its right.
+    Key("Right");
+    Key("Return");
+    Wait(0.3f);
+    EXPECT_TRUE(Shown("QzTitleRoot"));
+}
+
+}  // namespace

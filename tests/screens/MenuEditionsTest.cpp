@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Toggle.h"
+#include "frame/TextLocalizer.h"
+#include "frame/TextManager.h"
+#include "play/QzDat.h"
+#include "screens/MenuFixture.h"
+
+namespace {
+
+// The menu of each edition, and pictures of every panel in both languages and at other window
+// shapes, written to out/menu/ under the test's working folder.
+class MenuEditions : public MenuTest {
+  protected:
+    // The game's scene with the registry, catalogue and record of another edition.
+    void OpenAs(AppType edition) {
+        Load();
+        Frames(1);
+        Gb::Create(edition);
+        QzDat::instance().Create(edition);
+        gs = Gb::GameStatus();
+        gs->Init();
+        ShowMenu();
+    }
+    void TearDown() override {
+        QzDat::instance().Create(Gb::BUILD_APP_TYPE);
+        MenuTest::TearDown();
+    }
+    void Shot(const std::string& name) {
+        const auto dir = std::filesystem::current_path() / "out" / "menu";
+        std::filesystem::create_directories(dir);
+        EXPECT_EQ(engine::SceneRenderer::CaptureScreen(dir / name), "");
+    }
+};
+
+TEST_F(MenuEditions, EachEditionShowsItsOwnGradesQuizzesAndOpponentNames) {
+    struct Case {
+        AppType edition;
+        const char* name;
+        int levels;
+        bool dict;
+        TextKey daiki;
+        std::vector<QzType> toggles;  // what toggle k stands for
+    };
+    const Case cases[] = {
+        {AppType::Kanji, "Kanji", 6, true, TextKey::intl2, QzDat::qzListKanji},
+        {AppType::Kanji2, "Kanji2", 4, true, TextKey::intl2w, QzDat::qzListKanji},
+        {AppType::Sansu, "Sansu", 11, false, TextKey::intl2,
+         {QzType::Saiten, QzType::Mienai, QzType::Narabe, QzType::Kioku, QzType::Sagashi, QzType::Syunpatsu,
+          QzType::Jikan, QzType::Count}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAs(c.edition);
+        EXPECT_EQ(Menu()->goSelLevelApp, At(std::string("SelLevel/") + c.name));
+        for (const char* other : {"Sansu", "Kanji", "Kanji2"})
+            EXPECT_EQ(At(std::string("SelLevel/") + other)->activeSelf(), std::string(other) == c.name);
+        const std::string grades = std::string("SelLevel/") + c.name + "/btnLevel";
+        EXPECT_TRUE(Shown((grades + std::to_string(c.levels)).c_str()));
+        EXPECT_EQ(At(grades + std::to_string(c.levels + 1)), nullptr);
+        EXPECT_EQ(Menu()->tglQuiz.size(), c.toggles.size());
+        Wait(1.2f);
+        Shot(std::string("edition_") + c.name + "_grade.png");
+
+        Menu()->OnLevelBtnPressed(c.levels - 1);
+        EXPECT_EQ(gs->lv, QzDat::instance().lvList.back());
+        Wait(1.2f);
+        EXPECT_EQ(Shown("btnDict"), c.dict);
+        EXPECT_EQ(At("btnIntl3/Text")->GetComponent<TextLocalizer>()->Key(), c.daiki);
+        Shot(std::string("edition_") + c.name + "_opponent.png");
+
+        // Only the second toggle on: exactly its quiz type is enabled.
+        Menu()->OnBtnPressed("Settings");
+        Frames(2);
+        Shot(std::string("edition_") + c.name + "_settings.png");
+        for (size_t k = 0; k < Menu()->tglQuiz.size(); ++k)
+            Menu()->tglQuiz[k]->SetIsOn(k == 1);
+        Settle();
+        Menu()->OnBtnPressed("SelQuizOk");
+        for (size_t k = 0; k < c.toggles.size(); ++k)
+            EXPECT_EQ(gs->quizEnabled[static_cast<size_t>(c.toggles[k])], k == 1) << k;
+    }
+}
+
+TEST_F(MenuEditions, PicturesOfEveryPanelInBothLanguagesAndWindowShapes) {
+    struct Shape {
+        int w, h;
+        const char* name;
+    };
+    for (const Shape shape : {Shape{1920, 1080, ""}, Shape{1440, 1080, "_4x3"}, Shape{2340, 1080, "_wide"}}) {
+        SetScreen(shape.w, shape.h);
+        for (const LANGUAGE lang : {LANGUAGE::JAPANESE, LANGUAGE::ENGLISH}) {
+            const std::string suffix = std::string(lang == LANGUAGE::JAPANESE ? "_ja" : "_en") + shape.name + ".png";
+            Open();
+            if (TextManager::Language() != lang) Menu()->OnBtnPressed("Lang");
+            gs->vsComWinCnt[0][1] = 1;
+            gs->vsComWinCnt[0][5] = 2;
+            gs->vsComWinMaxScore[0][5] = 1280;
+            Menu()->ShowSelLevel(false);
+            Wait(1.2f);
+            Shot("grade" + suffix);
+            Menu()->OnLevelBtnPressed(0);
+            Wait(1.2f);
+            Shot("opponent" + suffix);
+            Menu()->OnIntlBtn(0);
+            Wait(1.2f);
+            Shot("confirm_friend" + suffix);
+            Menu()->OnBtnPressed("ConfirmYes");
+            Wait(0.3f);
+            gs->score = {340, 270};
+            gs->SaveGameStatus();
+            ShowMenu();
+            Wait(0.6f);
+            Shot("continue" + suffix);
+            Menu()->OnBtnPressed("Settings");
+            Wait(0.6f);
+            Shot("settings" + suffix);
+        }
+    }
+}
+
+}  // namespace
