@@ -4,7 +4,7 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libyaml-cpp-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-migmix fonts-ipaexfont-gothic fonts-noto-cjk
-DATA_PACKAGES := kanjidic-xml edict python3
+DATA_PACKAGES := kanjidic-xml edict ipadic-common python3
 # Only for regenerating the committed sounds and pictures; the game and the tests need none.
 ASSET_PACKAGES := python3 vorbis-tools librsvg2-bin imagemagick fonts-migmix fonts-noto-cjk
 # The fuzz targets need clang and its libFuzzer runtime.

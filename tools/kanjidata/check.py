@@ -148,11 +148,17 @@ def check_set(rows, names, faults):
         if r.busyu not in names:
             faults.append("%s: radical key %s has no name in busyu.txt" % (r.where, r.busyu))
     known = set(chrs)
+    grade = {r.chr: r.nen for r in rows}
     for r in rows:
         for t in COMPOUND_TYPES:
             for w in getattr(r, t):
                 if any(c not in known for c in w):
                     faults.append("%s: %s compound %s has a character of no row" % (r.where, t, w))
+                    continue
+                higher = any(grade[c] > r.nen for c in w)
+                if higher != (t in ("EH", "DH")) and t != "S" or t == "S" and higher:
+                    faults.append("%s: %s compound %s %s a kanji above grade %d"
+                                  % (r.where, t, w, "has" if higher else "lacks", r.nen))
 
 
 def read_tsv(path, columns):
@@ -247,6 +253,11 @@ def main(argv=None):
     check_set(rows1 + rows2, names, faults)
     unfit = check_unfit(rows1 + rows2, args.unfit, os.path.join(HERE, "unfit_words.tsv"), faults)
     print("unfit words in the compound lists: %d" % unfit)
+    for g in range(1, 11):
+        ks = [r for r in rows1 + rows2 if r.nen == g]
+        none = "".join(r.chr for r in ks if not r.E)
+        print("grade %d: %d easy compounds over %d kanji; %d kanji with none%s"
+              % (g, sum(len(r.E) for r in ks), len(ks), len(none), (": " + none) if len(none) <= 40 else ""))
     # The Kanji edition reads Text/kanji alone and plays grades 1 to 6: its modes must find their
     # kanji in the grade itself. The upper grades are shown for information: a mode that finds
     # too few there falls back to the lower grades.

@@ -33,6 +33,12 @@ UNFIT_TAGS = frozenset({"derog", "vulg", "X", "sens"})
 UNFIT_PATH = os.path.join(HERE, "unfit.tsv")
 
 STANDARD_MIN_WORDS = 5  # or one common word
+# An easy compound is a common word that the IPA dictionary's corpus cost puts among the familiar
+# ones; other common regular words are difficult compounds.
+EASY_MAX_COST = 4000
+PARTNER_GRADE_COST = 200
+# Where no review says which words a child knows, the easy compounds are the most familiar few.
+UNREVIEWED_EASY_CAP = 12
 CAPS = {"E": 40, "D": 30, "EH": 30, "DH": 20}
 TOP_UP_TO = 14
 RARITY_CUTS = (0.40, 0.65, 0.82, 0.93)
@@ -232,7 +238,32 @@ def compound_candidate(kanji):
     return lambda h: 2 <= len(h) <= 4 and all(c in kanji for c in h)
 
 
-def build_compounds(kanji, words, stop, unfit, review, report):
+def familiarity(costs, h, yomi, k, kanji):
+    """How familiar a compound of k is to a child, lower for a more familiar one: its corpus cost,
+    raised by the grades of its other kanji (a word of kanji learnt earlier is met earlier); None
+    for a word the corpus lacks."""
+    c = costs.get((h, yomi))
+    if c is None:
+        return None
+    others = [kanji[o].grade for o in h if o != k.chr]
+    return c + PARTNER_GRADE_COST * sum(others) // max(len(others), 1)
+
+
+def read_child_words():
+    """Reviewed grade -> the set of compounds a child of that grade knows (of that grade or below)."""
+    by_grade = collections.defaultdict(set)
+    for g, items in read_table("child_words.tsv", 2):
+        by_grade[int(g)].update(items.split())
+    known = {}
+    for g in sorted(by_grade):
+        known[g] = set().union(*(by_grade[x] for x in by_grade if x <= g))
+    return known
+
+
+def build_compounds(kanji, words, stop, unfit, review, costs, report):
+    child_words = read_child_words()
+    any_child = set().union(*child_words.values()) if child_words else set()
+
     def std_of(c):
         k = kanji.get(c)
         return k.std if k else None
@@ -262,8 +293,8 @@ def build_compounds(kanji, words, stop, unfit, review, report):
             scored.append(((not child, not (w.common and regular), not w.common, not regular, kun, order), w, regular))
         scored.sort(key=lambda s: s[0])
         _, w, regular = scored[0]
-        # A reviewed child reading counts as common: it is the word a child meets.
-        chosen[h] = (to_hira(w.reading), w.common or h in review, regular)
+        # A reviewed child reading or child word counts as common: it is a word a child meets.
+        chosen[h] = (to_hira(w.reading), w.common or h in review or h in any_child, regular)
 
     stale = sorted(h for h, y in review.items() if h in chosen and chosen[h][0] != y)
     if stale:
@@ -274,7 +305,12 @@ def build_compounds(kanji, words, stop, unfit, review, report):
         for c in dict.fromkeys(h):
             k = kanji[c]
             higher = any(kanji[o].grade > k.grade for o in h)
-            if common and regular:
+            cost = familiarity(costs, h, yomi, k, kanji)
+            if k.grade in child_words:
+                easy = h in child_words[k.grade]
+            else:
+                easy = cost is not None and costs[(h, yomi)] <= EASY_MAX_COST
+            if common and regular and easy:
                 t = "EH" if higher else "E"
             elif common or (regular and len(h) == 2 and h in halves):
                 t = "DH" if higher else "D"
@@ -282,16 +318,19 @@ def build_compounds(kanji, words, stop, unfit, review, report):
                 t = "S"
             else:
                 continue
-            k.lists[t].append((h, yomi, common, attest[h]))
+            k.lists[t].append((h, yomi, common, attest[h], cost))
 
     def rank(item):
-        h, _, common, att = item
-        return (not common, -att, len(h), h)
+        h, _, common, att, cost = item
+        return (not common, cost if cost is not None else 1 << 20, -att, len(h), h)
 
     topped = 0
     for k in kanji.values():
         for t in k.lists:
             k.lists[t].sort(key=rank)
+        if k.grade not in child_words:
+            k.lists["D"] = sorted(k.lists["D"] + k.lists["E"][UNREVIEWED_EASY_CAP:], key=rank)
+            k.lists["E"] = k.lists["E"][:UNREVIEWED_EASY_CAP]
         for t, cap in CAPS.items():
             over = k.lists[t][cap:]
             k.lists[t] = k.lists[t][:cap]
@@ -430,9 +469,14 @@ def main(argv=None):
     print("collecting compounds", flush=True)
     unfit = unfit_words(words, compound_candidate(kanji))
     review = {r[0]: r[1] for r in read_table("compound_readings.tsv", 2)}
-    build_compounds(kanji, words, stop, unfit, review, report)
+    ip_path = sources.find(sources.IPADIC_PATHS)
+    if not ip_path:
+        sys.exit("the IPA dictionary is not found: install the package ipadic-common (make data)")
+    print("reading %s" % ip_path, flush=True)
+    # The upper grades are known before the compounds are sorted by the grades of their kanji.
     count_words(kanji, words)
     assign_grades_and_rarity(kanji)
+    build_compounds(kanji, words, stop, unfit, review, sources.read_ipadic(ip_path), report)
     assign_ids(kanji, args.assign_ids)
     names = assign_radicals(kanji)
 

@@ -18,8 +18,8 @@ FILES = ("kanji.txt", "kanji2.txt", "busyu.txt")
 
 
 def main():
-    if not sources.find(sources.KANJIDIC_PATHS) or not sources.find(sources.EDICT_PATHS):
-        print("SKIP: kanjidic-xml or edict is not installed (make data installs them)")
+    if not all(sources.find(p) for p in (sources.KANJIDIC_PATHS, sources.EDICT_PATHS, sources.IPADIC_PATHS)):
+        print("SKIP: kanjidic-xml, edict or ipadic-common is not installed (make data installs them)")
         return SKIP
     with tempfile.TemporaryDirectory() as out:
         unfit = os.path.join(out, "unfit.tsv")

@@ -207,6 +207,13 @@ class CheckerTest(unittest.TestCase):
                     rows = check.parse_kanji_file(os.path.join(d, "kanji.txt"), range(1, 7), faults)
                     self.assertEqual(check.check_unfit(rows, unfit, listed, faults), want, faults)
 
+    def test_compound_in_the_list_of_the_wrong_grade_is_reported(self):
+        two = "2,二,一,2,2,1,ニ,ふた,ふた-つ,,,,,,,,,,,,"
+        faults = self.read([row(c11="", c16="", c13="一二", c18="いちに"), two])
+        self.assertFalse(any("above grade" in f for f in faults), faults)
+        faults = self.read([row(c11="一二", c16="いちに"), two])
+        self.assertTrue(any("E compound 一二 has a kanji above grade 1" in f for f in faults), faults)
+
     def test_compound_of_unknown_character_is_reported(self):
         faults = self.read([row(c11="一二")])
         self.assertTrue(any("character of no row" in f for f in faults), faults)
