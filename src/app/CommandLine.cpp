@@ -31,6 +31,9 @@ A kanji quiz game in the manner of a televised quiz show.
                                               or hidden (off)
                             shot FILE.png     write a picture of the screen
                             log TEXT          write TEXT to the log
+                            monkey SECONDS SEED
+                                              press, type and key at random over
+                                              whatever is shown, for that long
                           lines starting with # are comments
 The log goes to stderr, one line each. The exit status is 0 when the run (and its script)
 went through, 1 when it failed and 2 for a bad command line.

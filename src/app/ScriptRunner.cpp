@@ -97,6 +97,16 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::st
             std::tie(c.name, c.text) = Split(rest);
             if (c.name.empty() || (c.text != "on" && c.text != "off"))
                 bad("expect-active needs an object name and on or off");
+        } else if (verb == "monkey") {
+            // monkey SECONDS SEED
+            const auto [secondsText, seedText] = Split(rest);
+            const auto [e1, c1] = std::from_chars(secondsText.data(), secondsText.data() + secondsText.size(), c.seconds);
+            std::uint32_t seed = 0;
+            const auto [e2, c2] = std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
+            if (c1 != std::errc() || e1 != secondsText.data() + secondsText.size() || c.seconds <= 0 ||
+                c2 != std::errc() || e2 != seedText.data() + seedText.size() || seedText.empty())
+                bad("monkey takes seconds and a seed, not \"" + rest + "\"");
+            c.name = seedText;
         } else if (verb == "log") {
             c.text = rest;
         } else {
@@ -177,10 +187,20 @@ ScriptRunner::State ScriptRunner::Advance(Scene& scene, bool frameFollows) {
         if (Time::unscaledTimeAsDouble() + 1e-6 < waitUntil_) return state_;
         waitUntil_ = -1;
     }
+    if (monkeyUntil_ >= 0) {
+        if (Time::unscaledTimeAsDouble() + 1e-6 < monkeyUntil_ && frameFollows) {
+            monkey_->Step(scene);
+            return state_;
+        }
+        Log::Info("monkey: " + std::to_string(monkey_->actions()) + " actions");
+        monkeyUntil_ = -1;
+        monkey_.reset();
+    }
     while (next_ < commands_.size()) {
         const Command& c = commands_[next_];
         const bool needsFrames =
-            c.verb == "press" || c.verb == "type" || c.verb == "key" || (c.verb == "wait" && c.seconds > 0);
+            c.verb == "press" || c.verb == "type" || c.verb == "key" || c.verb == "monkey" ||
+            (c.verb == "wait" && c.seconds > 0);
         if (needsFrames && !frameFollows) return state_;
         ++next_;
         if (c.verb == "log") {
@@ -196,6 +216,11 @@ ScriptRunner::State ScriptRunner::Advance(Scene& scene, bool frameFollows) {
                 waitUntil_ = Time::unscaledTimeAsDouble() + c.seconds;
                 return state_;
             }
+        } else if (c.verb == "monkey") {
+            monkey_.emplace(static_cast<std::uint32_t>(std::stoul(c.name)));
+            monkeyUntil_ = Time::unscaledTimeAsDouble() + c.seconds;
+            monkey_->Step(scene);
+            return state_;
         } else if (c.verb == "key") {
             Input::Push(InputEvent::Key(c.name, true));
             Input::Push(InputEvent::Key(c.name, false));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Monkey.h"
+
 namespace engine {
 class Scene;
 }
@@ -45,6 +47,8 @@ class ScriptRunner {
     std::string name_;
     std::filesystem::path outDir_;
     std::vector<Command> commands_;
+    std::optional<Monkey> monkey_;  // while a "monkey" command runs
+    double monkeyUntil_ = -1;
     size_t next_ = 0;
     double waitUntil_ = -1;
     State state_ = State::Running;
