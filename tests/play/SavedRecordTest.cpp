@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -564,8 +565,18 @@ TEST_F(SavedRecord, KilledAtRandomMomentsNeverLosesOrDoublesProgress) {
                 gs->UpdateResults();
             }
         }
+        // Each round lets the child reach the file at least once (however slow the machine),
+        // then kills it at a random moment of what follows.
+        const auto written = [this] {
+            struct stat st {};
+            if (stat((dir / "settings.txt").c_str(), &st) != 0) return std::pair<ino_t, long>{0, 0};
+            return std::pair<ino_t, long>{st.st_ino, st.st_mtim.tv_sec * 1000000000L + st.st_mtim.tv_nsec};
+        };
+        const auto before = written();
+        for (int waited = 0; written() == before && waited < 5000; ++waited)
+            usleep(1000);
         seed = seed * 1103515245u + 12345u;
-        usleep(5000 + (seed >> 8) % 60000);
+        usleep((seed >> 8) % 20000);
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
