@@ -19,10 +19,12 @@ Decoder Bind(engine::UiEvent<> ExButton::*event) {
     return [event](ExButton& b, const engine::FieldNode& n, std::string& e) {
         std::vector<engine::Binding> list;
         if (!engine::DecodeField(n, list, e)) return false;
+        // The scene, not the button: copies of the button share these listeners.
+        engine::Scene* scene = b.gameObject() ? b.gameObject()->scene() : nullptr;
         for (engine::Binding& binding : list) {
             engine::BoundArgs::Note(*b.gameObject(), binding);
-            (b.*event).AddPersistentListener([&b, binding] {
-                if (engine::Scene* s = b.gameObject()->scene()) binding.Invoke(*s);
+            (b.*event).AddPersistentListener([scene, binding] {
+                if (engine::Scene* s = scene ? scene : engine::Scene::Current()) binding.Invoke(*s);
             });
         }
         return true;
@@ -31,6 +33,7 @@ Decoder Bind(engine::UiEvent<> ExButton::*event) {
 
 const bool registered = [] {
     engine::TypeRegistry::Register<ExButton>("ExButton")
+        .Copyable()
         .Field("interactable", Decoder([](ExButton& b, const engine::FieldNode& n, std::string& e) {
                    bool on = true;
                    if (!engine::DecodeField(n, on, e)) return false;

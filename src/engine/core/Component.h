@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class CopyMap;
 class GameObject;
 class Transform;
 class RectTransform;
@@ -60,6 +61,11 @@ class Component : public Object {
 
     template <class T>
     T* GetComponent() const;
+
+    // engine::Instantiate calls this on each copy once the whole subtree is copied and before
+    // any copy wakes: a copy points its references into the original subtree at their copies
+    // here. Default: nothing.
+    virtual void RemapCopy(const CopyMap& /*map*/) {}
 
   protected:
     // Copies (engine::Instantiate) take the enabled flag and the derived type's members; they

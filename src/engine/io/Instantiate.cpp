@@ -1,5 +1,8 @@
 #include "engine/io/Instantiate.h"
 
+#include <vector>
+
+#include "engine/core/CopyMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -8,8 +11,10 @@
 namespace engine {
 
 namespace {
-GameObject* CopyTree(Scene& scene, const GameObject& original, GameObject* parent) {
+GameObject* CopyTree(Scene& scene, const GameObject& original, GameObject* parent, CopyMap& map,
+                     std::vector<Component*>& made) {
     GameObject* copy = scene.CreateObject(original.name(), parent);
+    map.Add(&original, copy);
     const Transform& from = *original.transform();
     if (const RectTransform* rect = original.rectTransform()) {
         RectTransform* to = copy->EnsureRectTransform();
@@ -31,10 +36,12 @@ GameObject* CopyTree(Scene& scene, const GameObject& original, GameObject* paren
                        "\" is not a registered copyable type; left out of the copy");
             continue;
         }
-        copy->AttachComponent(type->clone(*component));
+        Component* c = copy->AttachComponent(type->clone(*component));
+        map.Add(component.get(), c);
+        made.push_back(c);
     }
     for (int i = 0; i < original.childCount(); ++i)
-        CopyTree(scene, *original.GetChild(i), copy);
+        CopyTree(scene, *original.GetChild(i), copy, map, made);
     return copy;
 }
 }  // namespace
@@ -42,7 +49,11 @@ GameObject* CopyTree(Scene& scene, const GameObject& original, GameObject* paren
 GameObject* Instantiate(const GameObject& original, GameObject* parent) {
     Scene& scene = *original.scene();
     scene.BeginActivationBatch();
-    GameObject* copy = CopyTree(scene, original, parent);
+    CopyMap map;
+    std::vector<Component*> made;
+    GameObject* copy = CopyTree(scene, original, parent, map, made);
+    for (Component* c : made)
+        c->RemapCopy(map);
     scene.EndActivationBatch();
     return copy;
 }

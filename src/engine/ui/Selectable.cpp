@@ -5,6 +5,21 @@
 
 namespace engine {
 
+Selectable::Selectable(const Selectable& other)
+    : Component(other),
+      IPointerDownHandler(other),
+      IPointerUpHandler(other),
+      transition(other.transition),
+      colors(other.colors),
+      targetGraphicName(other.targetGraphicName),
+      interactableValue(other.interactableValue),
+      target(other.target),
+      targetSet(other.targetSet) {}
+
+void Selectable::RemapCopy(const CopyMap& map) {
+    if (targetSet) target = Ref<Graphic>(map.Map(target.get()));
+}
+
 void Selectable::SetInteractable(bool on) {
     if (on == interactableValue) return;
     interactableValue = on;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/CopyMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
@@ -43,7 +44,14 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
 
+    // A copy's target graphic inside the copied subtree becomes the copy of that graphic.
+    void RemapCopy(const CopyMap& map) override;
+
   protected:
+    Selectable() = default;
+    // A copy is not pressed, whatever the original is.
+    Selectable(const Selectable& other);
+
     void Awake() override;
     void OnEnable() override { UpdateLook(); }
     template <class T>

@@ -7,6 +7,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TypeRegistry.h"
 #include "engine/text/Fonts.h"
@@ -74,10 +75,12 @@ std::function<bool(T&, const FieldNode&, std::string&)> Bindings(Event T::*event
     return [event, click](T& c, const FieldNode& n, std::string& e) {
         std::vector<Binding> list;
         if (!DecodeField(n, list, e)) return false;
+        // The scene, not the component: copies of the component share these listeners.
+        Scene* scene = c.gameObject() ? c.gameObject()->scene() : nullptr;
         for (Binding& b : list) {
             if (click) BoundArgs::Note(*c.gameObject(), b);
-            (c.*event).AddPersistentListener([&c, b](auto&&...) {
-                if (Scene* s = c.gameObject()->scene()) b.Invoke(*s);
+            (c.*event).AddPersistentListener([scene, b](auto&&...) {
+                if (Scene* s = scene ? scene : Scene::Current()) b.Invoke(*s);
             });
         }
         return true;
@@ -112,12 +115,15 @@ bool DecodeSprite(const FieldNode& n, Sprite& out, std::string& e) {
 
 void RegisterComponents() {
     TypeRegistry::Register<Canvas>("Canvas")
+        .Copyable()
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("overrideSorting", &Canvas::overrideSorting);
     TypeRegistry::Register<CanvasScaler>("CanvasScaler")
+        .Copyable()
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
     TypeRegistry::Register<CanvasGroup>("CanvasGroup")
+        .Copyable()
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
@@ -126,6 +132,7 @@ void RegisterComponents() {
     TypeRegistry::Register<RectMask>("RectMask");
 
     TypeRegistry::Register<Image>("Image")
+        .Copyable()
         .Field("color", Setter<Image>(&Graphic::SetColor))
         .Field("raycastTarget", Setter<Image>(&Graphic::SetRaycastTarget))
         .Field("sprite", std::function<bool(Image&, const FieldNode&, std::string&)>(
@@ -143,6 +150,7 @@ void RegisterComponents() {
         .Field("preserveAspect", &Image::preserveAspect);
 
     TypeRegistry::Register<Text>("Text")
+        .Copyable()
         .Field("text", Setter<Text>(&Text::SetText))
         .Field("font", std::function<bool(Text&, const FieldNode&, std::string&)>(
                            [](Text& t, const FieldNode& n, std::string& e) {
@@ -159,6 +167,7 @@ void RegisterComponents() {
 
     static const std::vector<std::string> OVERFLOWS = {"Overflow", "Truncate"};
     TypeRegistry::Register<Label>("Label")
+        .Copyable()
         .Field("text", Setter<Label>(&Label::SetText))
         .Field("richText", Setter<Label>(&Label::SetRichText))
         .Field("font", std::function<bool(Label&, const FieldNode&, std::string&)>(
@@ -219,6 +228,7 @@ void RegisterComponents() {
         .Field("raycastTarget", Setter<Label>(&Graphic::SetRaycastTarget));
 
     TypeRegistry::Register<Button>("Button")
+        .Copyable()
         .Field("interactable", Setter<Button>(&Selectable::SetInteractable))
         .Field("targetGraphic", Member<Button>(&Selectable::targetGraphicName))
         .Field("onClick", Bindings<Button>(&Button::onClick, true));
