@@ -8,7 +8,7 @@ class GameObject;
 // original's scene when nullptr): names, active flags, local poses (and rects), and every
 // component whose type is registered with the TypeRegistry as Copyable(); any other component
 // is left out with an error line. The user-interface components are copyable: Image, Text,
-// Label, CanvasGroup, Canvas, CanvasScaler, Button and the controls built on it.
+// Label, CanvasGroup, Canvas, CanvasScaler, RectMask, Button and the controls built on it.
 //
 // Copied components keep their members as they are in the original, with these exceptions:
 // references into the original subtree (a button's target graphic) point at the copies

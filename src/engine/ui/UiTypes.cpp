@@ -129,7 +129,7 @@ void RegisterComponents() {
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 
-    TypeRegistry::Register<RectMask>("RectMask");
+    TypeRegistry::Register<RectMask>("RectMask").Copyable();
 
     TypeRegistry::Register<Image>("Image")
         .Copyable()
