@@ -44,7 +44,13 @@ test: deps
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKQ_TESTS=OFF -DKQ_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@mkdir -p build-bench/results; rm -f build-bench/results/*.json; failed=""; \
+	for b in build-bench/bench_*; do echo "== $$b"; \
+	  $$b --benchmark_out=build-bench/results/$$(basename $$b).json --benchmark_out_format=json \
+	    || failed="$$failed $$(basename $$b)"; \
+	done; \
+	python3 bench/summary.py bench/goals.tsv build-bench/results/*.json; \
+	if [ -n "$$failed" ]; then echo "Benchmark programs that failed:$$failed"; exit 1; fi
 
 # Each fuzz target runs FUZZ_SECONDS over its committed corpus (fuzz/corpus/NAME); what it finds
 # new goes to build-fuzz/corpus/NAME, a crash to build-fuzz/crash-* and stops the run.

@@ -53,7 +53,8 @@ struct FrameTimes {
 struct GameWindow {
     engine::Scene scene;
     engine::SceneRenderer renderer;
-    GameWindow() {
+    // `second`: the quiz type played second (None: as drawn).
+    explicit GameWindow(QzType second = QzType::None) {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         engine::Prefs::Close();
         engine::Platform::SetScreenSize(WINDOW_W, WINDOW_H);
@@ -69,6 +70,9 @@ struct GameWindow {
         gs->lv = QzDat::instance().lvList[0];
         gs->com = {Com::list()[2], Com::list()[4]};
         gs->InitPlay(QzType::None, false);
+        auto& list = gs->qzListThisPlay;
+        for (size_t i = 0; i < list.size() && list.size() > 1; ++i)
+            if (list[i]->qzType == second) std::swap(list[i], list[1]);
         gs->qzNum = 1;
     }
     ~GameWindow() {
@@ -119,5 +123,27 @@ void BM_DrawTitleCardFrames(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_DrawTitleCardFrames)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The catalogue's choice quiz on the quiz screen, from the end of its title card to the end of
+// the quiz, both players computers.
+void BM_DrawWholeQuizFrames(benchmark::State& state) {
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<GameWindow>(QzType::Mienai);
+        FrameTimes card;
+        Gb::Director()->SetScrMode(ScreenMode::QZ_TITLE);
+        for (int i = 0; i < 60 * 10 && game->Shown("QzTitleRoot"); ++i)
+            game->Frame(card);
+        state.ResumeTiming();
+        for (int i = 0; i < 60 * 120 && game->Shown("MainRoot"); ++i)
+            game->Frame(times);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_DrawWholeQuizFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -97,10 +97,15 @@ void BM_WholeQuizBetweenTwoComputers(benchmark::State& state) {
         scene->MakeCurrent();
         engine::SceneFile::Load(*scene, QuizScreenScene(), "Main/MainRoot.yaml");
         engine::GameObject* mainRoot = scene->Find("MainRoot");
+        MainMan* mainMan = mainRoot ? mainRoot->GetComponent<MainMan>() : nullptr;
+        if (!quiz || !mainMan || QzDat::instance().lvList.size() < 6 || Com::list().size() < 5) {
+            state.SkipWithError("the quiz screen, the choice quiz, a level or a computer is missing");
+            break;
+        }
         auto links = std::make_unique<BenchLinks>();
         BenchLinks* l = links.get();
         l->mainRoot = mainRoot;
-        mainRoot->GetComponent<MainMan>()->SetLinks(std::move(links));
+        mainMan->SetLinks(std::move(links));
         gs.lv = QzDat::instance().lvList[5];
         gs.qzListThisPlay = {quiz};
         gs.qzNum = 0;

@@ -92,6 +92,16 @@ float GlyphCache::OutlineFor(int pixelSize, float outlineWidth) {
     return std::max(1.0f, std::round(outlineWidth * 0.25f * Bucket(pixelSize) * 4) / 4);
 }
 
+const std::vector<int>& GlyphCache::Buckets() {
+    static const std::vector<int> all = [] {
+        std::vector<int> v;
+        for (int px = MIN_SIZE; px <= MAX_SIZE; ++px)
+            if (v.empty() || Bucket(px) != v.back()) v.push_back(Bucket(px));
+        return v;
+    }();
+    return all;
+}
+
 int GlyphCache::Bucket(int pixelSize) {
     pixelSize = std::clamp(pixelSize, MIN_SIZE, MAX_SIZE);
     if (pixelSize <= 24) return pixelSize;
@@ -107,6 +117,7 @@ GlyphCache::~GlyphCache() {
 
 void GlyphCache::Trim() {
     if (glyphs.size() > MAX_GLYPHS) glyphs.clear();
+    spent = 0;
 }
 
 void GlyphCache::Clear() {
@@ -130,16 +141,46 @@ TTF_Font* GlyphCache::FontAt(const FontFace& face, int pixelSize) {
     return font;
 }
 
+std::string GlyphCache::Key(const FontFace& face, char32_t codepoint, int bucket, float outline) {
+    return FaceKey(face, bucket) + "/" + std::to_string(static_cast<std::uint32_t>(codepoint)) + "/" +
+           std::to_string(std::lround(outline * 4));
+}
+
 const GlyphCache::Glyph& GlyphCache::Get(const FontFace& face, char32_t codepoint, int pixelSize,
                                          float outline) {
     pixelSize = Bucket(pixelSize);
     // Quarter pixels: finer steps would not show, and each step is a picture of its own.
     outline = std::clamp(std::round(outline * 4) / 4, 0.0f, static_cast<float>(pixelSize));
-    const std::string key = FaceKey(face, pixelSize) + "/" +
-                            std::to_string(static_cast<std::uint32_t>(codepoint)) + "/" +
-                            std::to_string(std::lround(outline * 4));
+    std::string key = Key(face, codepoint, pixelSize, outline);
     auto it = glyphs.find(key);
     if (it != glyphs.end()) return *it->second;
+    return Make(face, codepoint, pixelSize, outline, std::move(key));
+}
+
+const GlyphCache::Glyph& GlyphCache::GetScaled(const FontFace& face, char32_t codepoint, int pixelSize,
+                                               float outlineWidth) {
+    const int bucket = Bucket(pixelSize);
+    const float outline = OutlineFor(bucket, outlineWidth);
+    std::string key = Key(face, codepoint, bucket, outline);
+    auto it = glyphs.find(key);
+    if (it != glyphs.end()) return *it->second;
+    if (spent >= FRAME_BUDGET) {
+        // The nearest bucket made before, smaller or larger, with the outline of its own size.
+        const std::vector<int>& all = Buckets();
+        const auto at = std::lower_bound(all.begin(), all.end(), bucket) - all.begin();
+        for (std::ptrdiff_t step = 1; step < static_cast<std::ptrdiff_t>(all.size()); ++step)
+            for (const std::ptrdiff_t i : {at - step, at + step}) {
+                if (i < 0 || i >= static_cast<std::ptrdiff_t>(all.size())) continue;
+                const int b = all[static_cast<size_t>(i)];
+                auto near = glyphs.find(Key(face, codepoint, b, OutlineFor(b, outlineWidth)));
+                if (near != glyphs.end()) return *near->second;
+            }
+    }
+    return Make(face, codepoint, bucket, outline, std::move(key));
+}
+
+const GlyphCache::Glyph& GlyphCache::Make(const FontFace& face, char32_t codepoint, int pixelSize,
+                                          float outline, std::string key) {
     auto glyph = std::make_unique<Glyph>();
     TTF_Font* font = FontAt(face, pixelSize);
     SDL_Surface* rendered =
@@ -175,6 +216,7 @@ const GlyphCache::Glyph& GlyphCache::Get(const FontFace& face, char32_t codepoin
                 pixels[i] = a | (a << 8) | (a << 16) | (a << 24);
             }
             glyph->bitmap = Bitmap(ow, oh, std::move(pixels));
+            spent += static_cast<long>(ow) * oh + static_cast<long>(s->w) * s->h;
             glyph->inkLeft = (ow - w) / 2;
             glyph->inkTop = (oh - h) / 2;
             glyph->inkWidth = w;

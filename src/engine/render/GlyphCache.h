@@ -36,10 +36,17 @@ class GlyphCache {
     // to steps of about 4%; the picture is stretched over the laid-out box anyway.
     static constexpr int MIN_SIZE = 4, MAX_SIZE = 320;
     static int Bucket(int pixelSize);
+    static const std::vector<int>& Buckets();  // every bucket, smallest first
     // Past this many glyphs Trim empties the cache (a bound on memory; what is in use comes back).
     static constexpr size_t MAX_GLYPHS = 20000;
-    // Between frames only: glyphs handed out before are gone afterwards.
+    // Between frames only: glyphs handed out before are gone afterwards. Starts the next frame's
+    // budget of new pictures.
     void Trim();
+    // New picture pixels one frame may make while another size of the same glyph is there to
+    // stand in (about 3 ms of work): past it, text that grows or shrinks in a tween is drawn
+    // from the nearest size made before, stretched, and its own size comes on a later frame.
+    // Text seen for the first time is always made at once.
+    static constexpr long FRAME_BUDGET = 250000;
 
     // The outline in the picture's pixels for a label's outline width (a share of the size,
     // as the text layer gives it) at a drawn pixel size: taken from the size's bucket, so every
@@ -52,12 +59,20 @@ class GlyphCache {
     static std::vector<std::uint8_t> GrowOutline(const std::vector<std::uint8_t>& mask, int w, int h,
                                                  float r, int& ow, int& oh);
 
+    // The picture of a glyph at a pixel size with an outline of `outline` pixels (OutlineFor).
     const Glyph& Get(const FontFace& face, char32_t codepoint, int pixelSize, float outline);
+    // The same for a label's outline width (0: none), which may stand in another size's picture
+    // once the frame's budget is spent.
+    const Glyph& GetScaled(const FontFace& face, char32_t codepoint, int pixelSize, float outlineWidth);
     size_t size() const { return glyphs.size(); }
     void Clear();
 
   private:
     TTF_Font* FontAt(const FontFace& face, int pixelSize);
+    static std::string Key(const FontFace& face, char32_t codepoint, int bucket, float outline);
+    const Glyph& Make(const FontFace& face, char32_t codepoint, int bucket, float outline, std::string key);
+
+    long spent = 0;  // picture pixels made this frame
 
     std::unordered_map<std::string, TTF_Font*> fonts;
     std::unordered_map<std::string, std::unique_ptr<Glyph>> glyphs;

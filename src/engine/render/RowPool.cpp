@@ -5,7 +5,9 @@
 namespace engine {
 
 RowPool::RowPool(int count) {
-    if (count <= 0) count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
+    // A frame's rows keep eight threads busy; more only wait on each other when the machine is
+    // busy with other work.
+    if (count <= 0) count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     for (int i = 1; i < count; ++i)
         threads.emplace_back([this] { Worker(); });
 }

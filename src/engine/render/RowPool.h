@@ -12,7 +12,7 @@ namespace engine {
 // exactly one call, so the result never depends on the number of threads.
 class RowPool {
   public:
-    explicit RowPool(int threads = 0);  // 0: the machine's cores, at most 16
+    explicit RowPool(int threads = 0);  // 0: the machine's cores, at most 8
     ~RowPool();
     RowPool(const RowPool&) = delete;
     RowPool& operator=(const RowPool&) = delete;

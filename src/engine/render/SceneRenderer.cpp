@@ -417,8 +417,8 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
             if (!tc.isVisible || !tc.face || tc.codepoint == 0) continue;
             const int px = static_cast<int>(std::lround(tc.pointSize * scale));
             if (px <= 0) continue;
-            const float outline = pass == 0 ? GlyphCache::OutlineFor(px, outlineWidth) : 0;
-            const GlyphCache::Glyph& g = glyphCache.Get(*tc.face, tc.codepoint, px, outline);
+            const GlyphCache::Glyph& g =
+                glyphCache.GetScaled(*tc.face, tc.codepoint, px, pass == 0 ? outlineWidth : 0);
             if (g.bitmap.empty()) continue;
             glyphQuad(tc, g, pass == 0, pass == 0 ? Color::White() : face);
         }
@@ -454,7 +454,7 @@ void SceneRenderer::AddText(Text& text, float alpha) {
         if (!tc.isVisible || !tc.face || tc.codepoint == 0) continue;
         const int px = static_cast<int>(std::lround(tc.pointSize * scale));
         if (px <= 0) continue;
-        const GlyphCache::Glyph& g = glyphCache.Get(*tc.face, tc.codepoint, px, 0);
+        const GlyphCache::Glyph& g = glyphCache.GetScaled(*tc.face, tc.codepoint, px, 0);
         if (g.bitmap.empty()) continue;
         Push(GlyphQuad(a, tc, g, tint));
     }
