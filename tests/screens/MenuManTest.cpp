@@ -420,3 +420,31 @@ TEST_F(MenuTest, TheKeyboardAloneStartsAPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuTest, BothSoundControlsMuteAndStoreTheState) {
+    Open();
+    engine::Toggle* sound = At("tglSound")->GetComponent<engine::Toggle>();
+    EXPECT_FALSE(sound->isOn());
+    sound->SetIsOn(true);  // as a tap does
+    EXPECT_TRUE(SoundMan::GetMute());
+    EXPECT_FLOAT_EQ(Menu()->lastBtnPressed, engine::Time::time());
+    engine::Prefs::Close();
+    engine::Prefs::Open(dir);
+    EXPECT_TRUE(engine::Prefs::GetBool("sound", false));
+
+    Menu()->OnSoundBtn(1);
+    EXPECT_FALSE(SoundMan::GetMute());
+    EXPECT_FALSE(sound->isOn());
+    engine::Prefs::Close();
+    engine::Prefs::Open(dir);
+    EXPECT_FALSE(engine::Prefs::GetBool("sound", true));
+
+    // The next showing of the menu starts from the stored state.
+    Menu()->OnSoundBtn(0);
+    ShowMenu();
+    EXPECT_TRUE(sound->isOn());
+}
+
+}  // namespace
