@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,8 +26,10 @@ class MenuTest : public MainSceneFixture {
         auto device = std::make_unique<engine::RecordingAudio>();
         rec = device.get();
         engine::AudioDevice::SetCurrent(std::move(device));
+        // Other checkouts run these tests at the same time: the folder is this process's own.
         dir = std::filesystem::temp_directory_path() /
-              ("menu-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("menu-test-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         engine::Prefs::Open(dir);
         engine::Platform::ClearQuit();
