@@ -205,6 +205,8 @@ void MainMan::EnterStep(STEP newStep) {
         case STEP::ANSWERING:
             if (txtIntro) {
                 txtIntro->SetText(links->ReplaceIntro(TextManager::Get(q->tkAnswering)));
+                // Lays this prompt's readings and hides those of the intro it replaces.
+                Util::AddRuby(txtIntro, links->RubySize());
                 Own(Tweens::Scale(txtIntro->transform(), txtIntro->transform()->localScale(), 0.5f)
                         .From(Vector3::One() * 1.4f)
                         .SetEase(Ease::InBack));

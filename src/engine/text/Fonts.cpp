@@ -37,6 +37,7 @@ const std::vector<FontSpec>& FontSpecs() {
     static const std::vector<FontSpec> specs = {
         {Fonts::DEFAULT_FONT, {"Migu 1C Bold", "Noto Sans CJK JP Bold"}},
         {Fonts::KANJI_FONT, {"IPAex Gothic", "Noto Sans CJK JP"}},
+        {Fonts::RARE_KANJI_FONT, {"Noto Sans CJK JP", "IPAex Gothic"}},
     };
     return specs;
 }
