@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Random.h"
 #include "engine/render/SceneRenderer.h"
+#include "frame/ArrayExtensions.h"
 #include "play/Com.h"
 #include "play/MainMan.h"
 #include "play/TitleCardFixture.h"
@@ -22,7 +24,17 @@ class ModePicturesTest : public TitleCardTest {
         gs->wrongCnt = {0, 0};
         gs->com = {Com::list()[2], Com::list()[4]};
         engine::Random::InitState(seed);
+        // The shuffles draw from a generator of their own, seeded from the clock: pin it too.
+        auto draws = std::make_shared<std::uint32_t>(static_cast<std::uint32_t>(seed));
+        ArrayExtensions::SetDraw([draws](int n) {
+            *draws = *draws * 1103515245u + 12345u;
+            return n > 0 ? static_cast<int>((*draws >> 8) % static_cast<std::uint32_t>(n)) : 0;
+        });
         Gb::Director()->SetScrMode(ScreenMode::QZ_TITLE);
+    }
+    void TearDown() override {
+        ArrayExtensions::SetDraw({});
+        TitleCardTest::TearDown();
     }
     MainMan* Mm() const { return Go("MainRoot")->GetComponent<MainMan>(); }
     // Frames until `until` holds (checked before each frame) or maxSeconds pass.
