@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefab.h"
 #include "engine/io/Resources.h"
@@ -258,6 +259,11 @@ void MainMan::DeveloperKeys() {
         praiseWordId = (praiseWordId + 1) % links->PraiseWordCnt();
         engine::Log::Info("Praise word = " + links->GetPraiseWord(false, praiseWordId));
     }
+    if (Input::GetKeyDown("A")) {
+        links->FaceDoAction(1, FaceAct::ZoomOut, 2.5f);
+        links->FaceDoDeco(1, FaceDeco::Gray, 2.5f);
+    }
+    if (Input::GetKeyDown("D")) links->FaceDoDeco(1, static_cast<FaceDeco>(engine::Random::Range(0, 7)), 2);
     if (Input::GetKeyDown("F8") && q && gs) {
         std::string got;
         for (int id : q->GetItemId()) {

@@ -7,11 +7,12 @@
 #include "frame/Gb.h"
 #include "frame/SoundMan.h"
 #include "play/GameStatusBox.h"
+#include "screens/FaceCont.h"
 
 namespace {
 
-// The game's own parts, reached through the registry. The face panels and the background are
-// placeholders without operations so far: those calls change nothing yet.
+// The game's own parts, reached through the registry. The background is a placeholder without
+// operations so far: that call changes nothing yet.
 class GameLinks : public MainManLinks {
   public:
     void SetScrMode(ScreenMode mode) override {
@@ -47,6 +48,28 @@ class GameLinks : public MainManLinks {
     engine::Vector3 HeaderScorePos(int playerId) const override {
         GameStatusBox* h = Gb::GameStatusBox();
         return h ? h->ScorePos(playerId) : engine::Vector3();
+    }
+
+    void FaceSetParent(engine::GameObject* parent) override {
+        if (FaceCont* f = Gb::FaceCont()) f->SetParent(parent);
+    }
+    void FaceReset() override {
+        if (FaceCont* f = Gb::FaceCont()) f->Reset();
+    }
+    void FaceSetPosition(bool corner, float alpha, float posX) override {
+        if (FaceCont* f = Gb::FaceCont()) f->SetPosition(corner, alpha, posX);
+    }
+    void FaceShow(bool anim) override {
+        if (FaceCont* f = Gb::FaceCont()) f->Show(anim);
+    }
+    void FaceHide() override {
+        if (FaceCont* f = Gb::FaceCont()) f->Hide();
+    }
+    void FaceDoAction(int side, FaceAct action, float duration) override {
+        if (FaceCont* f = Gb::FaceCont()) f->DoFaceAction(side, action, duration);
+    }
+    void FaceDoDeco(int side, FaceDeco deco, float duration) override {
+        if (FaceCont* f = Gb::FaceCont()) f->DoFaceDeco(side, deco, duration);
     }
 
     void SetNoiseEffect(bool on) override {

@@ -5,6 +5,8 @@
 
 #include "engine/core/Math.h"
 #include "play/ScreenMode.h"
+#include "screens/FaceAct.h"
+#include "screens/FaceDeco.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +48,8 @@ class MainManLinks {
     virtual void FaceSetPosition(bool /*corner*/, float /*alpha*/, float /*posX*/) {}
     virtual void FaceShow(bool /*anim*/) {}
     virtual void FaceHide() {}
+    virtual void FaceDoAction(int /*side*/, FaceAct /*action*/, float /*duration*/) {}
+    virtual void FaceDoDeco(int /*side*/, FaceDeco /*deco*/, float /*duration*/) {}
 
     // Background, cameras, device
     virtual void BackStartMainAnim() {}

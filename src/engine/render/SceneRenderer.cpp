@@ -283,12 +283,21 @@ float SceneRenderer::PixelsPerUnit(const Affine& a) const {
 void SceneRenderer::AddImage(Image& image, float alpha) {
     RectTransform* rt = image.rect();
     if (!rt) return;
-    const Color color = Times(image.color(), image.tint(), alpha);
+    // An image's material: the shader "UI/Grayscale" draws the picture (or the plain colour) by
+    // its luminance; its "_Color", when set, multiplies the colour as the image's own does.
+    const Material* m = image.material().get();
+    const bool gray = m && m->shader == "UI/Grayscale";
+    Color color = Times(image.color(), image.tint(), alpha);
+    if (m && m->HasProperty("_Color")) color = Times(color, m->GetColor("_Color"), 1);
+    if (gray && !image.hasSprite()) {
+        const float y = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+        color = Color(y, y, y, color.a);
+    }
     if (color.a <= 0) return;
     const Bitmap* bitmap = nullptr;
     if (image.hasSprite()) {
         const Sprite& sprite = image.sprite();
-        bitmap = sprite.texture ? textureCache.Get(sprite.texture) : textureCache.Get(sprite.path);
+        bitmap = sprite.texture ? textureCache.Get(sprite.texture, gray) : textureCache.Get(sprite.path, gray);
         if (!bitmap || bitmap->empty()) return;  // logged by the cache
     }
     const Rect r = image.DrawRect();

@@ -29,7 +29,29 @@ std::shared_ptr<Bitmap> TextureCache::LoadFile(const std::string& file) {
     return std::make_shared<Bitmap>(Bitmap::FromStraight(w, h, std::move(pixels)));
 }
 
-const Bitmap* TextureCache::Get(std::string_view resourcePath) {
+std::shared_ptr<Bitmap> TextureCache::MakeGray(const Bitmap& source) {
+    if (source.empty()) return nullptr;
+    const Bitmap::Level& l = source.level(0);
+    std::vector<std::uint32_t> pixels(l.pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        std::uint8_t c[4];
+        std::memcpy(c, &l.pixels[i], 4);
+        // Premultiplied channels stay premultiplied: the weights sum to one.
+        const auto y = static_cast<std::uint8_t>((299 * c[0] + 587 * c[1] + 114 * c[2] + 500) / 1000);
+        c[0] = c[1] = c[2] = y;
+        std::memcpy(&pixels[i], c, 4);
+    }
+    return std::make_shared<Bitmap>(l.width, l.height, std::move(pixels));
+}
+
+const Bitmap* TextureCache::Get(std::string_view resourcePath, bool gray) {
+    if (gray) {
+        auto g = grayByPath.find(std::string(resourcePath));
+        if (g != grayByPath.end()) return g->second.get();
+        const Bitmap* source = Get(resourcePath);
+        return grayByPath.emplace(std::string(resourcePath), source ? MakeGray(*source) : nullptr)
+            .first->second.get();
+    }
     auto it = byPath.find(std::string(resourcePath));
     if (it != byPath.end()) return it->second.get();
     std::shared_ptr<Bitmap> bitmap;
@@ -41,10 +63,10 @@ const Bitmap* TextureCache::Get(std::string_view resourcePath) {
     return byPath.emplace(std::string(resourcePath), std::move(bitmap)).first->second.get();
 }
 
-const Bitmap* TextureCache::Get(const std::shared_ptr<Texture>& shared) {
+const Bitmap* TextureCache::Get(const std::shared_ptr<Texture>& shared, bool gray) {
     if (!shared) return nullptr;
     const Texture& texture = *shared;
-    if (texture.pixels().empty()) return texture.path().empty() ? nullptr : Get(texture.path());
+    if (texture.pixels().empty()) return texture.path().empty() ? nullptr : Get(texture.path(), gray);
     Made& m = made[&texture];
     if (!m.bitmap || m.version != texture.version() || m.texture.lock() != shared) {
         m.texture = shared;
@@ -56,9 +78,11 @@ const Bitmap* TextureCache::Get(const std::shared_ptr<Texture>& shared) {
             std::memcpy(pixels.data() + static_cast<size_t>(h - 1 - y) * w,
                         src + static_cast<size_t>(y) * w * 4, static_cast<size_t>(w) * 4);
         m.bitmap = std::make_shared<Bitmap>(Bitmap::FromStraight(w, h, std::move(pixels)));
+        m.gray = nullptr;
         m.version = texture.version();
     }
-    return m.bitmap.get();
+    if (gray && !m.gray) m.gray = MakeGray(*m.bitmap);
+    return gray ? m.gray.get() : m.bitmap.get();
 }
 
 void TextureCache::Trim() {
@@ -68,6 +92,7 @@ void TextureCache::Trim() {
 
 void TextureCache::Clear() {
     byPath.clear();
+    grayByPath.clear();
     made.clear();
 }
 

@@ -15,25 +15,29 @@ class Texture;
 // Pictures for the renderer, decoded once: resource paths ("Textures/Face/nb", a PNG, JPEG or
 // SVG below assets/Resources) through SDL2_image, and textures made at run time (their
 // pixels, again whenever their version changes). A picture that cannot be read is logged once
-// and draws as nothing.
+// and draws as nothing. With gray, the picture's grey copy (luminance, alpha kept), made once.
 class TextureCache {
   public:
-    const Bitmap* Get(const std::shared_ptr<Texture>& texture);
-    const Bitmap* Get(std::string_view resourcePath);
+    const Bitmap* Get(const std::shared_ptr<Texture>& texture, bool gray = false);
+    const Bitmap* Get(std::string_view resourcePath, bool gray = false);
     void Clear();
     // Between frames: forgets the pictures of textures that are gone.
     void Trim();
 
     // Decodes a picture file (straight alpha in the file, premultiplied in the bitmap).
     static std::shared_ptr<Bitmap> LoadFile(const std::string& file);
+    // The grey copy of a picture.
+    static std::shared_ptr<Bitmap> MakeGray(const Bitmap& source);
 
   private:
     struct Made {
         std::weak_ptr<Texture> texture;  // an address can be reused once the texture is gone
         std::uint64_t version = 0;
         std::shared_ptr<Bitmap> bitmap;
+        std::shared_ptr<Bitmap> gray;  // made on first use for this version
     };
     std::unordered_map<std::string, std::shared_ptr<Bitmap>> byPath;  // null: unreadable
+    std::unordered_map<std::string, std::shared_ptr<Bitmap>> grayByPath;
     std::unordered_map<const Texture*, Made> made;
 };
 

@@ -14,6 +14,10 @@ namespace engine {
 // ("_FaceUVSpeedY", "_OutlineTex", "_LightAngle"...). Labels share a material through a
 // shared pointer: setting a parameter changes every label that uses it. A parameter that was
 // never set reads as its default (0, clear, none, texture scale (1, 1)).
+// What the renderer draws of it: for labels the face and outline textures with their scroll
+// speeds ("_FaceTex", "_FaceUVSpeedX/Y", "_OutlineTex", "_OutlineUVSpeedX/Y"); for images the
+// shader "UI/Grayscale" and "_Color". The bevel lighting of a font material ("_LightAngle" and
+// its kin) is kept and read back but not drawn: labels are lit flat.
 class Material {
   public:
     explicit Material(std::string name = "", std::string shader = "");

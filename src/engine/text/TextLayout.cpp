@@ -142,6 +142,7 @@ void Pass(const RichText& text, const TextSettings& s, const Rect& box, float si
     const float descent = font ? static_cast<float>(font->descent()) : 0;
     const float gap = font ? std::max(0.0f, font->lineSkip() - (ascent - descent)) : 0;
     float y = 0;
+    float firstEm = 0;
     for (size_t k = 0; k < spans.size(); ++k) {
         const Span& sp = spans[k];
         TextLine line;
@@ -165,6 +166,7 @@ void Pass(const RichText& text, const TextSettings& s, const Rect& box, float si
             y -= gap * maxEm + s.lineSpacing * 0.01f * size;
             if (spans[k - 1].endsWithNewline) y -= s.paragraphSpacing * 0.01f * size;
         }
+        if (k == 0) firstEm = maxEm;
         line.baseline = y - asc;
         line.ascender = asc;  // relative to the baseline until placed
         line.descender = desc;
@@ -189,6 +191,26 @@ void Pass(const RichText& text, const TextSettings& s, const Rect& box, float si
         top = innerBottom + height;
     else
         top = (innerTop + innerBottom) * 0.5f + height * 0.5f;
+    const float middle = (innerTop + innerBottom) * 0.5f;
+    if (a == TextAlignment::CaplineLeft || a == TextAlignment::Capline || a == TextAlignment::CaplineRight) {
+        if (!out.lines.empty() && font) {
+            const GlyphMetrics& h = font->GetGlyph('H').metrics;
+            const float cap = (h.HasInk() ? h.maxY : ascent * 0.7f) * firstEm;
+            top = middle - out.lines[0].baseline - cap * 0.5f;
+        }
+    } else if (a == TextAlignment::MidlineLeft || a == TextAlignment::Midline || a == TextAlignment::MidlineRight) {
+        float inkTop = -std::numeric_limits<float>::infinity(), inkBottom = std::numeric_limits<float>::infinity();
+        for (const TextLine& line : out.lines)
+            for (int i = line.firstCharacterIndex; i < line.firstCharacterIndex + line.characterCount; ++i) {
+                const GlyphMetrics& gm = m[i].glyph->metrics;
+                const char32_t c = text.chars[i].codepoint;
+                if (!gm.HasInk() || c < 0x20 || IsSpace(c)) continue;
+                const float base = line.baseline + text.chars[i].voffset;
+                inkTop = std::max(inkTop, base + gm.maxY * m[i].em);
+                inkBottom = std::min(inkBottom, base + gm.minY * m[i].em);
+            }
+        if (inkTop >= inkBottom) top = middle - (inkTop + inkBottom) * 0.5f;
+    }
     const int column = static_cast<int>(a) % 3;  // 0 left, 1 centre, 2 right
     bool truncated = false;
     for (size_t k = 0; k < out.lines.size(); ++k) {

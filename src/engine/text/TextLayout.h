@@ -9,7 +9,17 @@
 
 namespace engine {
 
-enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+// Vertical placement, in rows of three (left, centre, right): the box's top, middle, bottom;
+// Capline: the box's middle lies halfway between the first line's baseline and its cap line
+// (the height of a capital H), so one line of capitals or kanji sits centred whatever hangs
+// below it; Midline: the box's middle is the middle of the drawn characters' ink.
+enum class TextAlignment {
+    TopLeft, Top, TopRight,
+    Left, Center, Right,
+    BottomLeft, Bottom, BottomRight,
+    CaplineLeft, Capline, CaplineRight,
+    MidlineLeft, Midline, MidlineRight,
+};
 
 // Overflow: lines that do not fit spill out of the box. Truncate: a line whose bottom falls
 // below the box, and every line after it, is hidden.

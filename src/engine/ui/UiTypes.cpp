@@ -26,8 +26,9 @@ namespace engine {
 
 namespace {
 
-const std::vector<std::string> ALIGNMENTS = {"TopLeft", "Top",        "TopRight", "Left",       "Center",
-                                             "Right",   "BottomLeft", "Bottom",   "BottomRight"};
+const std::vector<std::string> ALIGNMENTS = {
+    "TopLeft",     "Top",     "TopRight",     "Left",        "Center",  "Right",        "BottomLeft", "Bottom",
+    "BottomRight", "CaplineLeft", "Capline", "CaplineRight", "MidlineLeft", "Midline", "MidlineRight"};
 
 template <class V>
 using Decoded =

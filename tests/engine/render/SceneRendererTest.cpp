@@ -331,3 +331,21 @@ TEST_F(RenderTest, ImagesWithoutAPictureFileDrawNothingAndSayWhy) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, AGreyMaterialDrawsPicturesAndColoursByTheirLuminance) {
+    auto gray = std::make_shared<Material>("matGray", "UI/Grayscale");
+    auto* pic = Box("Pic", -100, 0, 100, 100)->AddComponent<Image>();
+    auto red = std::make_shared<Texture>(1, 1);
+    red->SetPixel(0, 0, RED);
+    pic->SetSprite({"", {1, 1}, red});
+    pic->SetMaterial(gray);
+    auto* plain = Colored("Plain", 100, 0, 100, 100, Color(0, 1, 0, 1));
+    plain->SetMaterial(gray);
+    Draw();
+    ExpectColor(At(-100, 0), Color(0.299f, 0.299f, 0.299f));
+    ExpectColor(At(100, 0), Color(0.587f, 0.587f, 0.587f));
+    // Back to the default material: the picture's own colours again.
+    pic->SetMaterial(nullptr);
+    Draw();
+    ExpectColor(At(-100, 0), RED);
+}

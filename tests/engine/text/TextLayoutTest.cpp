@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/text/Fonts.h"
 
 using namespace engine;
@@ -60,6 +62,27 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInTheBox) {
     const TextInfo br = Lay("字字", s, box);
     EXPECT_FLOAT_EQ(br.lines[0].offsetX, 300 - 10 - 200);
     EXPECT_FLOAT_EQ(br.lines[0].descender, -200 + 20);
+}
+
+TEST_F(TextLayoutTest, CaplineAndMidlineCentreTheCapitalsAndTheInk) {
+    TextSettings s = Settings(100);
+    const Rect box(-300, -200, 600, 400);  // centred on the pivot
+    // Capline: a capital's ink is centred, whatever hangs below the line.
+    s.alignment = TextAlignment::CaplineRight;
+    const TextInfo cap = Lay("Hgy", s, box);
+    const TextCharacter& h = cap.characters[0];
+    EXPECT_NEAR((h.topRight.y + h.bottomLeft.y) / 2, 0, 0.5);
+    EXPECT_NEAR(cap.lines[0].offsetX + cap.lines[0].width, 300, 0.01);  // still on the right
+    // Midline: the ink of every character, descenders included, is centred.
+    s.alignment = TextAlignment::Midline;
+    const TextInfo mid = Lay("Hgy", s, box);
+    float top = -1e9f, bottom = 1e9f;
+    for (const TextCharacter& c : mid.characters) {
+        top = std::max(top, c.topRight.y);
+        bottom = std::min(bottom, c.bottomLeft.y);
+    }
+    EXPECT_NEAR((top + bottom) / 2, 0, 0.01);
+    EXPECT_GT(mid.characters[0].bottomLeft.y, h.bottomLeft.y);  // the descenders lift the line
 }
 
 TEST_F(TextLayoutTest, SizeTagsSpacingAndPositions) {
