@@ -12,7 +12,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench fuzz build deps data format assets assets-check
+.PHONY: play play-kanji2 play-sansu test bench fuzz build deps data format assets assets-check
 
 # Installs what is missing; apt-get as root, sudo otherwise.
 define install_missing
@@ -33,8 +33,15 @@ build: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKQ_TESTS=OFF
 	cmake --build build -j $(JOBS)
 
+# `make play` starts the kanji edition of grades 1 to 6; the other editions have their own.
 play: build
 	./build/kanji-quiz
+
+play-kanji2: build
+	./build/kanji2-quiz
+
+play-sansu: build
+	./build/sansu-quiz
 
 test: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKQ_SANITIZE=ON

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
@@ -18,6 +20,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/FontCoverage.h"
 #include "frame/ArrayExtensions.h"
+#include "frame/Gb.h"
 #include "kanji/KanjiSub.h"
 
 using namespace engine;
@@ -59,13 +62,25 @@ void App::CheckGameScene(const Scene& scene) {
         if (!scene.Find(name)) Log::Error(std::string("The game's scene lacks the object \"") + name + "\"");
 }
 
+int App::Main(int argc, char** argv, ::AppType edition, const char* name, const char* title) {
+    Gb::SetBuildAppType(edition);
+    Platform::SetApp(name, title);
+    std::string error;
+    const auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return 2;
+    }
+    return Run(*options);
+}
+
 int App::Run(const CommandLine& options) {
     if (options.help) {
         std::fputs(CommandLine::HELP, stdout);
         return 0;
     }
     if (options.version) {
-        std::printf("kanji-quiz %s\n", Platform::version().c_str());
+        std::printf("%s %s\n", Platform::appName().c_str(), Platform::version().c_str());
         return 0;
     }
     Platform::SetLanguage(options.lang.empty() ? Platform::LanguageFromEnvironment() : options.lang);
@@ -94,7 +109,7 @@ int App::Run(const CommandLine& options) {
         script = ScriptRunner::Load(options.script, options.outDir);
         if (!script) return 1;
     }
-    Prefs::Open(options.profileDir.empty() ? Prefs::DefaultDirectory()
+    Prefs::Open(options.profileDir.empty() ? Prefs::DefaultDirectory(Platform::appName())
                                            : std::filesystem::path(options.profileDir));
 
     int status = 0;

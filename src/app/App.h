@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/AppType.h"
+
 struct CommandLine;
 namespace engine {
 class Scene;
@@ -10,6 +12,9 @@ class Scene;
 class App {
   public:
     static int Run(const CommandLine& options);
+    // main() of an edition's executable: fixes the edition and the application's name (its
+    // command, settings folder and window title), reads the command line and runs.
+    static int Main(int argc, char** argv, ::AppType edition, const char* name, const char* title);
     // Logs each character of the game's texts that no font face has.
     static void CheckGameFonts();
     // Logs each object of the game's scene that its code needs and the scene lacks.

@@ -55,8 +55,20 @@ T* ComponentOf(engine::GameObject* o) {
 }
 }  // namespace
 
+namespace {
+::AppType buildAppType = ::AppType::Kanji;
+}  // namespace
+
+::AppType Gb::BuildAppType() {
+    return buildAppType;
+}
+
+void Gb::SetBuildAppType(::AppType edition) {
+    buildAppType = edition;
+}
+
 Gb& Gb::GetInstance() {
-    if (!_singleton) _singleton.reset(new Gb(BUILD_APP_TYPE));
+    if (!_singleton) _singleton.reset(new Gb(buildAppType));
     return *_singleton;
 }
 
@@ -68,7 +80,7 @@ Gb& Gb::Create(::AppType edition) {
 
 void Gb::Reset() {
     if (_singleton && PlayContext::gameStatus() == _singleton->gs.get())
-        PlayContext::Set(BUILD_APP_TYPE, nullptr);
+        PlayContext::Set(buildAppType, nullptr);
     _singleton.reset();
 }
 

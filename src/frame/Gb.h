@@ -28,18 +28,16 @@ class MesMan;
 class QzTitleMan;
 class ScrMan;
 
-// The edition of this executable; another edition is another build (or a test's Create).
-#ifndef KQ_APP_TYPE
-#define KQ_APP_TYPE Kanji
-#endif
-
 // The global registry: the edition, the one GameStatus, and the scene roots, cameras and
 // managers that other parts reach through it. Built by the first request of any accessor and
 // kept for the run; what it found once is never searched again. A missing component or object
 // is held as none, without a message. Main thread only.
 class Gb {
   public:
-    static constexpr ::AppType BUILD_APP_TYPE = ::AppType::KQ_APP_TYPE;
+    // The edition of this executable: each edition's main() sets it once, before anything asks
+    // for the registry (Kanji when none does, as in tests; a test's Create picks another).
+    static ::AppType BuildAppType();
+    static void SetBuildAppType(::AppType edition);
     static constexpr int PRAISE_WORD_CNT = 54;
 
     static Gb& GetInstance();

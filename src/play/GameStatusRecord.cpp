@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Platform.h"
 #include "frame/Formatter.h"
 #include "kanji/KanjiDB.h"
 #include "play/Com.h"
@@ -526,7 +527,7 @@ void GameStatus::ClearGameStatus() {
 std::optional<std::filesystem::path> GameStatus::DeveloperFile(const std::string& name) const {
     if (!settings.development) return std::nullopt;
     std::filesystem::path dir = settings.developerDir;
-    if (dir.empty()) dir = Prefs::file().empty() ? Prefs::DefaultDirectory() : Prefs::file().parent_path();
+    if (dir.empty()) dir = Prefs::file().empty() ? Prefs::DefaultDirectory(engine::Platform::appName()) : Prefs::file().parent_path();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return dir / name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -113,7 +115,7 @@ TEST_F(KanjiDBRead, OldLineEndsAndAByteOrderMarkReadEveryRow) {
 }
 
 TEST_F(KanjiDBRead, ATableThatGivesNothingIsOneErrorNamingTheFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kq-empty-table";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kq-empty-table-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "Resources" / "Text");
     std::ofstream(dir / "Resources" / "Text" / "bad.txt") << "1,a\nx,y,z\n";
     const std::filesystem::path saved = engine::Resources::AssetsDir();

@@ -26,7 +26,7 @@ class MenuEditions : public MenuTest {
         ShowMenu();
     }
     void TearDown() override {
-        QzDat::instance().Create(Gb::BUILD_APP_TYPE);
+        QzDat::instance().Create(Gb::BuildAppType());
         MenuTest::TearDown();
     }
     void Shot(const std::string& name) {

@@ -248,12 +248,12 @@ bool WriteAll(int fd, const std::string& data) {
 }
 }  // namespace
 
-std::filesystem::path Prefs::DefaultDirectory() {
+std::filesystem::path Prefs::DefaultDirectory(std::string_view app) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-        return std::filesystem::path(xdg) / "kanji-quiz";
+        return std::filesystem::path(xdg) / app;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "kanji-quiz";
-    return std::filesystem::path("profile");
+        return std::filesystem::path(home) / ".local" / "share" / app;
+    return std::filesystem::path("profile-" + std::string(app));
 }
 
 const std::filesystem::path& Prefs::file() {

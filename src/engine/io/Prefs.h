@@ -19,8 +19,9 @@ class Prefs {
   public:
     // Opens the store in `dir` (made when missing), after flushing a store opened before.
     static void Open(const std::filesystem::path& dir);
-    // $XDG_DATA_HOME/kanji-quiz, else ~/.local/share/kanji-quiz, else ./profile.
-    static std::filesystem::path DefaultDirectory();
+    // $XDG_DATA_HOME/APP, else ~/.local/share/APP, else ./profile-APP: one folder an
+    // application, so that two of them never share settings.
+    static std::filesystem::path DefaultDirectory(std::string_view app = "kanji-quiz");
     static const std::filesystem::path& file();  // empty before Open
 
     static int GetInt(std::string_view key, int defaultValue = 0);

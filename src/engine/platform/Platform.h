@@ -17,6 +17,13 @@ class Platform {
     static std::string LanguageFromEnvironment();
 
     static std::string version();
+    // The application's name (its command and settings folder) and its window title.
+    static const std::string& appName() { return appName_; }
+    static const std::string& appTitle() { return appTitle_; }
+    static void SetApp(std::string name, std::string title) {
+        appName_ = std::move(name);
+        appTitle_ = std::move(title);
+    }
 
     // Screen size in pixels; the backend sets it (headless: 1920 x 1080).
     static int screenWidth() { return screenWidth_; }
@@ -69,6 +76,8 @@ class Platform {
 
   private:
     static inline std::string language_ = "ja";
+    static inline std::string appName_ = "kanji-quiz";
+    static inline std::string appTitle_ = "漢字クイズ";
     static inline int screenWidth_ = 1920;
     static inline int screenHeight_ = 1080;
     static inline bool headless_ = true;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Instantiate.h"
@@ -293,7 +295,7 @@ objects:
 }
 
 TEST_F(SceneFiles, IncludesBuildAnotherFilesObjectsInPlaceAndRefuseCycles) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kq_scene_include";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kq_scene_include_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Scenes" / "Parts");
     const auto write = [&](const std::string& name, const std::string& text) {

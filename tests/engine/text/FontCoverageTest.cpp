@@ -88,7 +88,7 @@ TEST(FontFaceTest, ACutFontFileIsLeftOut) {
     EXPECT_TRUE(whole->DrawsInk());
 
     // The first part of the file only: its tables may still open, its glyphs are gone.
-    const std::filesystem::path cut = std::filesystem::temp_directory_path() / "kq-cut-font.ttf";
+    const std::filesystem::path cut = std::filesystem::temp_directory_path() / ("kq-cut-font-" + std::to_string(::getpid()) + ".ttf");
     {
         std::ifstream in(*file, std::ios::binary);
         std::string head(static_cast<size_t>(std::filesystem::file_size(*file) / 3), '\0');

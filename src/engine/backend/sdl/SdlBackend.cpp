@@ -65,7 +65,7 @@ bool SdlBackend::Start() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // Otherwise a long composition comes cut into pieces of 31 bytes, and only the last is seen.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    window = SDL_CreateWindow("漢字クイズ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+    window = SDL_CreateWindow(Platform::appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("No display: the game's window cannot open (") + SDL_GetError() +
