@@ -247,7 +247,7 @@ std::string_view NextChar(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-// Brackets must each enclose exactly one operand pair "(x op y)", open where a number starts,
+// Brackets must each enclose one operand pair "(x op y)" or one number, open where a number starts,
 // close right after a number, not nest, and leave the text balanced; a number never continues
 // across a bracket. Anything else is unreadable, so that tiles laid as (2×3+4)=14 or
 // 5+(7-1)2=0 are not taken for a true equation.
@@ -282,7 +282,7 @@ void Formula::Parse(std::string_view text) {
             if (!bracket || cur.empty()) {
                 hasError = true;
             } else {
-                if (opsInBracket != 1) hasError = true;
+                if (opsInBracket > 1) hasError = true;
                 bracket = false;
                 justClosed = true;
             }

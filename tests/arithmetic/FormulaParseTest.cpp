@@ -99,12 +99,11 @@ TEST(FormulaParse, UnreadableTextsSetHasError) {
         "a+4=7",       // not a number
         "3.+4=7",      //
         "3+4=.7",      //
-        // brackets enclose exactly one operand pair, balanced, never joining digits
+        // brackets enclose one operand pair or one number, balanced, never nested or joining digits
         "(2×3+4)=14",
         "(3+4=7)",
         "(3+4)=7)",
         "((3+4))×2=14",
-        "(3)+4=7",
         "5+(7-1)2=0",
         "5(7-1)=30",
         "(3+4)(1+1)=14",
@@ -136,8 +135,10 @@ TEST(FormulaParse, ALeftSideAloneIsReadForItsValue) {
     }
 }
 
-TEST(FormulaParse, RedundantBracketsAroundOnePairAreFine) {
-    for (const char* text : {"(3+4)=7", "7=(3+4)", "(3×4)+2=14", "3+(4×2)=11", "(3+4)=(2+5)"}) {
+TEST(FormulaParse, RedundantBracketsAroundOnePairOrOneNumberAreFine) {
+    // A player who lays the tiles "(" "3" ")" has still laid a true equation.
+    for (const char* text : {"(3+4)=7", "7=(3+4)", "(3×4)+2=14", "3+(4×2)=11", "(3+4)=(2+5)", "(3)+4=7",
+                             "(3)×4+2=14", "3×4+2=(14)", "(7)=3+4"}) {
         Formula f(text);
         EXPECT_FALSE(f.hasError) << text;
         EXPECT_TRUE(f.IsCollect()) << text;
