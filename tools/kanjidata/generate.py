@@ -16,7 +16,7 @@ sys.path.insert(0, HERE)
 
 import sources  # noqa: E402
 from check import UNFIT_CHARS  # noqa: E402
-from kana import to_hira, unvoiced_forms  # noqa: E402
+from kana import is_kana, to_hira, unvoiced_forms  # noqa: E402
 from readings import Reading, parse_kanjidic_readings, segment  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -41,7 +41,9 @@ PARTNER_GRADE_COST = 200
 UNREVIEWED_EASY_CAP = 12
 CAPS = {"E": 40, "D": 30, "EH": 30, "DH": 20}
 TOP_UP_TO = 14
-RARITY_CUTS = (0.40, 0.65, 0.82, 0.93)
+RARITY_BASE = {1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 3, 7: 2, 8: 2, 9: 3, 10: 3}
+RARITY_CUTS = (0.50, 0.85)
+ALONE_WEIGHT = 100
 
 
 def read_table(name, columns):
@@ -72,6 +74,7 @@ class Kanji:
         self.rare = 0
         self.common_words = 0
         self.words = 0
+        self.alone = False
         self.busyu = ""
         self.kaku = 0
 
@@ -137,6 +140,8 @@ def judge_readings(kanji, words, stop, overrides, report):
                 n, p = n0, p0
                 if n == 0 and used.get((k.chr, r.key()), (0,))[0] > 0:
                     n = 1
+            if r.suffix:
+                continue
             if p > 0 or n >= STANDARD_MIN_WORDS:
                 k.std.append(r)
                 if r.kind == "on":
@@ -355,28 +360,44 @@ def count_words(kanji, words):
                 total[c].add(w.head)
                 if w.common:
                     common[c].add(w.head)
+    # A kanji that is a common word on its own or with okurigana only (犬, 見る, 赤い).
+    alone = {w.head[0] for w in words if w.common and w.head[1:] and all(is_kana(c) for c in w.head[1:])}
+    alone |= {w.head for w in words if w.common and len(w.head) == 1}
     for k in kanji.values():
         k.common_words = len(common[k.chr])
         k.words = len(total[k.chr])
+        k.alone = k.chr in alone
 
 
 def commonness(k):
     return (-k.common_words, -k.words, ord(k.chr))
 
 
-def assign_grades_and_rarity(kanji):
+def assign_grades(kanji):
     upper = sorted((k for k in kanji.values() if k.entry.grade == 8), key=commonness)
     for i, k in enumerate(upper):
         k.grade = UPPER_GRADES[i * len(UPPER_GRADES) // len(upper)]
+
+
+def familiar_to_a_learner(k):
+    """Sort key: the kanji a learner of its grade meets first come first: those that are a common
+    word on their own or with okurigana (犬, 貝, 見る) before the others, each by its easy
+    compounds (the words a child of that grade knows), then by its common words."""
+    return (-(ALONE_WEIGHT * k.alone + len(k.lists["E"])), -k.common_words, -k.words, ord(k.chr))
+
+
+def assign_rarity(kanji):
+    """Rarity grows with the stage at which a learner meets a kanji: its grade gives the lowest
+    rarity (a first grader's kanji are common), the less familiar part of a grade one or two more."""
     by_grade = collections.defaultdict(list)
     for k in kanji.values():
         by_grade[k.grade].append(k)
-    for ks in by_grade.values():
-        ks.sort(key=commonness)
+    for g, ks in by_grade.items():
+        ks.sort(key=familiar_to_a_learner)
         n = len(ks)
         cuts = [int(n * c) for c in RARITY_CUTS]
         for i, k in enumerate(ks):
-            k.rare = 1 + sum(1 for c in cuts if i >= c)
+            k.rare = min(5, RARITY_BASE[g] + sum(1 for c in cuts if i >= c))
 
 
 def assign_ids(kanji, assign_new):
@@ -414,7 +435,10 @@ def assign_radicals(kanji):
         rule = rules[k.entry.radical]
         if k.chr in forms:
             k.busyu = forms[k.chr]
-        elif len(rule) > 1 and k.entry.skip.startswith("1-"):
+        elif len(rule) > 1 and k.entry.skip.startswith("1-") and (
+                len(rule) < 3 or k.entry.skip.split("-")[1] == rule[2]):
+            # Split left and right: the left-side form, where a stroke count is given only when the
+            # left part is the radical (味 くちへん, but 和 くち).
             k.busyu = rule[1]
         else:
             k.busyu = rule[0]
@@ -475,8 +499,9 @@ def main(argv=None):
     print("reading %s" % ip_path, flush=True)
     # The upper grades are known before the compounds are sorted by the grades of their kanji.
     count_words(kanji, words)
-    assign_grades_and_rarity(kanji)
+    assign_grades(kanji)
     build_compounds(kanji, words, stop, unfit, review, sources.read_ipadic(ip_path), report)
+    assign_rarity(kanji)
     assign_ids(kanji, args.assign_ids)
     names = assign_radicals(kanji)
 

@@ -11,12 +11,13 @@ COST_NO_OKURI = 3
 class Reading:
     """One reading of a kanji: on (katakana), kun without okurigana, or kun stem with okurigana."""
 
-    __slots__ = ("kind", "text", "okuri")
+    __slots__ = ("kind", "text", "okuri", "suffix")
 
-    def __init__(self, kind, text, okuri=""):
+    def __init__(self, kind, text, okuri="", suffix=False):
         self.kind = kind  # "on" or "kun"
         self.text = text  # katakana for on, hiragana stem for kun
         self.okuri = okuri
+        self.suffix = suffix  # only ever the second part of a word (書 -がき): never standard
 
     def key(self):
         return (self.kind, self.text, self.okuri)
@@ -43,9 +44,10 @@ def parse_kanjidic_readings(on_list, kun_list):
     for on in on_list:
         add(Reading("on", on.strip("-")))
     kuns = []
+    plain_kun = {k.strip("-") for k in kun_list if not k.startswith("-")}
     for kun in kun_list:
         stem, _, okuri = kun.strip("-").partition(".")
-        kuns.append(Reading("kun", stem, okuri))
+        kuns.append(Reading("kun", stem, okuri, kun.startswith("-") and kun.strip("-") not in plain_kun))
     plain = {(r.text + r.okuri, bool(r.okuri)) for r in kuns}
     for r in kuns:
         full = r.text + r.okuri

@@ -77,6 +77,27 @@ class ParseReadingsTest(unittest.TestCase):
         want = [("on", "キン", ""), ("kun", "かね", ""), ("kun", "おこな", "う"), ("kun", "うわ", "")]
         self.assertEqual([r.key() for r in got], want)
 
+    def test_a_suffix_only_reading_is_marked(self):
+        got = parse_kanjidic_readings([], ["か.く", "-が.き", "かね", "-かね"])
+        self.assertEqual([(r.key(), r.suffix) for r in got],
+                         [(("kun", "か", "く"), False), (("kun", "が", "き"), True), (("kun", "かね", ""), False)])
+
+
+class RadicalTest(unittest.TestCase):
+    def test_a_radical_is_named_by_its_place_in_the_kanji(self):
+        cases = [("味", 30, "1-3-5", "くちへん"), ("和", 30, "1-5-3", "くち"), ("右", 30, "3-2-3", "くち"),
+                 ("買", 154, "2-5-7", "かい・こがい"), ("財", 154, "1-7-3", "かいへん"),
+                 ("区", 23, "3-2-2", "はこがまえ"), ("休", 9, "1-2-4", "にんべん")]
+        kanji = {}
+        for c, radical, skip, _ in cases:
+            e = sources.KanjiEntry()
+            e.literal, e.grade, e.radical, e.skip = c, 1, radical, skip
+            kanji[c] = generate.Kanji(c, e)
+        names = generate.assign_radicals(kanji)
+        for c, _, _, want in cases:
+            with self.subTest(kanji=c):
+                self.assertEqual(names[kanji[c].busyu], want)
+
 
 class StemFormsTest(unittest.TestCase):
     def test_forms_without_okurigana(self):
