@@ -144,7 +144,6 @@ void MenuMan::OnEnable() {
     if (tglSound) tglSound->SetIsOnWithoutNotify(SoundMan::GetMute());
     if (gs) gs->LoadGameStatus();
     if (infSecret) infSecret->gameObject()->SetActive(false);
-    secretCnt = 0;
     ShowFirstScreen();
 
     if (auto* intl2 = SceneExtension::FindChild(goSelIntl, "btnIntl3"))
