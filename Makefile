@@ -71,6 +71,10 @@ fuzz: deps
 	    -artifact_prefix=build-fuzz/crash-$$n- build-fuzz/corpus/$$n fuzz/corpus/$$n 2>&1 | grep -E "^(stat::number_of_executed_units|==|SUMMARY|check failed)|ERROR" ; \
 	  test $${PIPESTATUS[0]} -eq 0 || exit 1; done
 
+# The game's first picture against a small GTK program's window, side by side on a virtual display.
+startup:
+	JOBS=$(JOBS) tools/startup/run.sh
+
 # Regenerates the kanji resources from the EDRDG dictionaries; only this needs their packages.
 data:
 	$(call install_missing,$(DATA_PACKAGES))

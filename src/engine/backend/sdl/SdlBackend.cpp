@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixerAudio.h"
@@ -61,7 +63,9 @@ bool SdlBackend::Start() {
         SDL_Quit();
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's surface as the system's own framebuffer: SDL would otherwise put it on a GPU
+    // texture, and starting a GL driver (about 140 ms in software) delays the first picture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // Otherwise a long composition comes cut into pieces of 31 bytes, and only the last is seen.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -74,21 +78,29 @@ bool SdlBackend::Start() {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
-    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer) {
+    if (!WindowSurface()) {
         Log::Error(std::string("The window cannot be drawn into: ") + SDL_GetError());
         Stop();
         return false;
     }
-    SDL_RendererInfo info;
-    vsync = SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+        frameSeconds = 1.0 / mode.refresh_rate;
     started = true;
     Platform::SetHeadless(false);
     Layout();
     Renderer::SetCurrent(&renderer);
     SceneRenderer::overlay = [](RenderTexture& t) { Splash::Draw(t); };
     Splash::Begin();
+    {
+        // The first picture, before the sound device and the game load behind it.
+        RenderTexture first;
+        first.Resize(pictureWidth, pictureHeight);
+        first.Clear(Color::Black());
+        Splash::Draw(first);
+        Present(first);
+        lastPresent = SDL_GetPerformanceCounter();
+    }
 
     // Silent without a device: Open has said why, once.
     if (auto mixer = MixerAudio::Open())
@@ -126,19 +138,92 @@ void SdlBackend::Stop() {
     SceneRenderer::overlay = nullptr;
     AudioDevice::SetCurrent(nullptr);
     renderer.glyphs().Clear();
-    if (texture) SDL_DestroyTexture(texture);
-    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
-    if (window) SDL_DestroyWindow(window);
-    texture = nullptr;
-    sdlRenderer = nullptr;
+    if (scaled) SDL_FreeSurface(scaled);
+    if (window) SDL_DestroyWindow(window);  // frees its surface too
+    scaled = nullptr;
+    surface = nullptr;
+    surfaceStale = true;
     window = nullptr;
     started = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+// The picture (R, G, B, A bytes) into a surface's pixels. The window systems' usual 32-bit
+// orders get a plain loop, several times faster than SDL's general conversion.
+void CopyPicture(const RenderTexture& frame, Uint32 format, void* pixels, int pitch) {
+    const int w = frame.width(), h = frame.height();
+    const bool swapRB = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+    const bool same = format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_XBGR8888;
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !(swapRB || same)) {
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, frame.Pixels(), w * 4, format, pixels, pitch);
+        return;
+    }
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* from = frame.Pixels() + static_cast<size_t>(y) * w;
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) + static_cast<size_t>(y) * pitch);
+        if (same) {
+            std::memcpy(to, from, static_cast<size_t>(w) * 4);
+            continue;
+        }
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = from[x];  // A B G R as a little-endian word
+            to[x] = 0xFF000000u | (p & 0x0000FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+}
+}  // namespace
+
+SDL_Surface* SdlBackend::WindowSurface() {
+    if (window && (surfaceStale || !surface)) {
+        surface = SDL_GetWindowSurface(window);
+        surfaceStale = false;
+        fullRepaint = true;
+    }
+    return surface;
+}
+
+void SdlBackend::DrawableSize(int& width, int& height) const {
+    width = height = 0;
+    if (window) SDL_GetWindowSizeInPixels(window, &width, &height);
+}
+
+void SdlBackend::Present(const RenderTexture& frame) {
+    SDL_Surface* target = WindowSurface();
+    if (!target || frame.width() <= 0 || frame.height() <= 0) return;
+    SDL_Rect dst{static_cast<int>(letterbox.x), static_cast<int>(letterbox.y), static_cast<int>(letterbox.width),
+                 static_cast<int>(letterbox.height)};
+    SDL_Rect whole{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&dst, &whole, &dst)) return;
+    if (fullRepaint) {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        fullRepaint = false;
+    }
+    const Uint32 format = target->format->format;
+    if (frame.width() == dst.w && frame.height() == dst.h) {
+        // The usual case: the picture has the letterbox's size and is copied straight in.
+        if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+        auto* at = static_cast<Uint8*>(target->pixels) + static_cast<size_t>(dst.y) * target->pitch +
+                   static_cast<size_t>(dst.x) * target->format->BytesPerPixel;
+        CopyPicture(frame, format, at, target->pitch);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    } else {
+        // A window beyond the largest picture: the picture is scaled up, smoothly.
+        if (!scaled || scaled->w != frame.width() || scaled->h != frame.height() || scaled->format->format != format) {
+            if (scaled) SDL_FreeSurface(scaled);
+            scaled = SDL_CreateRGBSurfaceWithFormat(0, frame.width(), frame.height(), 32, format);
+            if (!scaled) return;
+        }
+        CopyPicture(frame, format, scaled->pixels, scaled->pitch);
+        if (SDL_SoftStretchLinear(scaled, nullptr, target, &dst) != 0) SDL_BlitScaled(scaled, nullptr, target, &dst);
+    }
+    SDL_UpdateWindowSurface(window);
+}
+
 void SdlBackend::Layout() {
     int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(sdlRenderer, &dw, &dh);
+    DrawableSize(dw, dh);
+    fullRepaint = true;
     letterbox = Letterbox(dw, dh);
     PictureSize(letterbox, pictureWidth, pictureHeight);
     Platform::SetScreenSize(pictureWidth, pictureHeight);
@@ -149,7 +234,7 @@ void SdlBackend::Layout() {
 Rect SdlBackend::TextInputRect(const Rect& screenRect) const {
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(sdlRenderer, &dw, &dh);
+    DrawableSize(dw, dh);
     const float toDrawable = letterbox.width / std::max(pictureWidth, 1);
     const float toWindow = dw > 0 ? float(ww) / dw : 1;
     return Rect(std::round((letterbox.x + screenRect.x * toDrawable) * toWindow),
@@ -168,7 +253,7 @@ void SdlBackend::SetTextInputRect() {
 Vector2 SdlBackend::ToScreen(float wx, float wy) const {
     int ww = 1, wh = 1, dw = 1, dh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(sdlRenderer, &dw, &dh);
+    DrawableSize(dw, dh);
     const float dx = wx * dw / std::max(ww, 1), dy = wy * dh / std::max(wh, 1);
     const float k = pictureWidth / std::max(letterbox.width, 1.0f);
     return {(dx - letterbox.x) * k, pictureHeight - (dy - letterbox.y) * k};
@@ -209,6 +294,7 @@ void SdlBackend::Handle(const SDL_Event& e, Scene& scene, bool& running) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
+                    surfaceStale = true;  // SDL makes a new surface of the new size
                     Layout();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -303,31 +389,14 @@ void SdlBackend::Handle(const SDL_Event& e, Scene& scene, bool& running) {
 }
 
 void SdlBackend::EndFrame(Scene&) {
-    if (!sdlRenderer || !renderer.hasFrame()) return;
-    const RenderTexture& frame = renderer.frame();
-    if (!texture || textureWidth != frame.width() || textureHeight != frame.height()) {
-        if (texture) SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                    frame.width(), frame.height());
-        textureWidth = frame.width();
-        textureHeight = frame.height();
-        if (!texture) return;
-    }
-    SDL_UpdateTexture(texture, nullptr, frame.Pixels(), frame.width() * 4);
-    SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer);
-    const SDL_Rect dst{static_cast<int>(letterbox.x), static_cast<int>(letterbox.y),
-                       static_cast<int>(letterbox.width), static_cast<int>(letterbox.height)};
-    SDL_RenderCopy(sdlRenderer, texture, nullptr, &dst);
-    SDL_RenderPresent(sdlRenderer);
-    // Without vertical sync, at most 60 frames a second, so a window in the corner does not
-    // take a whole core.
-    if (!vsync) {
-        const Uint64 now = SDL_GetPerformanceCounter(), freq = SDL_GetPerformanceFrequency();
-        const double elapsed = lastPresent ? static_cast<double>(now - lastPresent) / freq : 1;
-        if (elapsed < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - elapsed) * 1000));
-        lastPresent = SDL_GetPerformanceCounter();
-    }
+    if (!window || !renderer.hasFrame()) return;
+    Present(renderer.frame());
+    // One picture per refresh of the display at most, so a window in the corner does not take
+    // a whole core.
+    const Uint64 now = SDL_GetPerformanceCounter(), freq = SDL_GetPerformanceFrequency();
+    const double elapsed = lastPresent ? static_cast<double>(now - lastPresent) / freq : 1;
+    if (elapsed < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000));
+    lastPresent = SDL_GetPerformanceCounter();
 }
 
 namespace {

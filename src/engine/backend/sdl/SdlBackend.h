@@ -8,8 +8,7 @@
 #include "engine/render/SceneRenderer.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace engine {
@@ -21,6 +20,11 @@ namespace engine {
 // minimised pauses the game (Scene::ApplicationPause), closing the window ends it. Draws with SceneRenderer
 // at the letterbox's size in pixels, at most 1920 x 1080 (larger windows scale the picture up), and plays
 // sound through SDL_mixer (silent, with one log line, when there is no audio device).
+//
+// Start-up shows the window with the splash before anything else is opened or loaded. The
+// picture goes to the window's own surface: the game draws every pixel itself, so no GPU
+// driver is loaded (its start costs more than a whole frame of copying). Presents are paced to
+// the display's refresh rate (60 a second when it is unknown), the letterbox bars are black.
 class SdlBackend final : public Backend {
   public:
     static constexpr int REFERENCE_WIDTH = 1920, REFERENCE_HEIGHT = 1080;
@@ -41,6 +45,10 @@ class SdlBackend final : public Backend {
     Rect TextInputRect(const Rect& screenRect) const;
 
   private:
+    // The window's surface, fetched again after a resize; nullptr when there is none.
+    SDL_Surface* WindowSurface();
+    void DrawableSize(int& width, int& height) const;
+    void Present(const RenderTexture& frame);
     void Layout();
     void Handle(const SDL_Event& e, Scene& scene, bool& running);
     Vector2 ToScreen(float windowX, float windowY) const;
@@ -49,9 +57,9 @@ class SdlBackend final : public Backend {
     void ToggleFullscreen();
 
     SDL_Window* window = nullptr;
-    SDL_Renderer* sdlRenderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureWidth = 0, textureHeight = 0;
+    SDL_Surface* surface = nullptr;  // the window's, owned by SDL
+    SDL_Surface* scaled = nullptr;   // the picture in the window's format, for scaling up
+    bool surfaceStale = true;
     Rect letterbox;  // in drawable pixels
     int pictureWidth = REFERENCE_WIDTH, pictureHeight = REFERENCE_HEIGHT;
     SceneRenderer renderer;
@@ -60,7 +68,8 @@ class SdlBackend final : public Backend {
     bool textInputOn = false;
     Rect textInputBox;  // the focused field's box, in screen pixels
     bool started = false;
-    bool vsync = false;
+    bool fullRepaint = true;  // the letterbox bars need drawing
+    double frameSeconds = 1.0 / 60;
     unsigned long long lastPresent = 0;
 };
 
