@@ -46,53 +46,50 @@ void BoxPass(std::vector<float>& img, int w, int h, int r, bool horizontal) {
 
 void Blur::OnRenderImage(const RenderTexture& source, RenderTexture& destination) {
     const int w = source.width(), h = source.height();
-    const float radius = blurSpread * std::max(iterations, 1) * 8 * h / 1080.0f;
+    const float radius = blurSpread * std::max(iterations, 1) * 8 * source.screenHeight() / 1080.0f;
     if (radius < 0.5f) return;
-    // Blurred at a quarter of the size: the result is soft anyway.
-    const int f = radius >= 8 ? 4 : 1;
-    const int sw = std::max(1, w / f), sh = std::max(1, h / f);
+    // Blurred at a quarter (or half) of the size: the result is soft anyway.
+    const int f = radius >= 8 ? 4 : radius >= 4 ? 2 : 1;
+    const int sw = std::max(1, (w + f - 1) / f), sh = std::max(1, (h + f - 1) / f);
     std::vector<float> small(static_cast<size_t>(sw) * sh * 4);
-    for (int y = 0; y < sh; ++y)
-        for (int x = 0; x < sw; ++x) {
-            Accum acc;
-            for (int dy = 0; dy < f; ++dy)
-                for (int dx = 0; dx < f; ++dx)
-                    acc.Add(SampleNearest(source, float(x * f + dx), float(y * f + dy)));
-            const std::uint32_t p = acc.Mean();
-            float* o = &small[(static_cast<size_t>(y) * sw + x) * 4];
-            for (int c = 0; c < 4; ++c)
-                o[c] = static_cast<float>((p >> (8 * c)) & 0xFF);
-        }
+    RowPool::Shared().Run(sh, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            for (int x = 0; x < sw; ++x) {
+                Accum acc;
+                for (int dy = 0; dy < f; ++dy) {
+                    const std::uint32_t* row = source.Row(std::min(y * f + dy, h - 1));
+                    for (int dx = 0; dx < f; ++dx)
+                        acc.Add(row[std::min(x * f + dx, w - 1)]);
+                }
+                const std::uint32_t p = acc.Mean();
+                float* o = &small[(static_cast<size_t>(y) * sw + x) * 4];
+                for (int c = 0; c < 4; ++c)
+                    o[c] = static_cast<float>((p >> (8 * c)) & 0xFF);
+            }
+    });
     const int r = std::max(1, static_cast<int>(radius / f / 1.7f));
     for (int pass = 0; pass < 3; ++pass) {
         BoxPass(small, sw, sh, r, true);
         BoxPass(small, sw, sh, r, false);
     }
-    RowPool::Shared().Run(h, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            std::uint32_t* out = destination.Row(y);
-            const float fy = std::clamp((y + 0.5f) / f - 0.5f, 0.0f, sh - 1.0f);
-            const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, sh - 1);
-            const float ty = fy - y0;
-            for (int x = 0; x < w; ++x) {
-                const float fx = std::clamp((x + 0.5f) / f - 0.5f, 0.0f, sw - 1.0f);
-                const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, sw - 1);
-                const float tx = fx - x0;
-                std::uint32_t p = 0;
-                for (int c = 0; c < 4; ++c) {
-                    auto v = [&](int xx, int yy) {
-                        return small[(static_cast<size_t>(yy) * sw + xx) * 4 + c];
-                    };
-                    const float top = v(x0, y0) + (v(x1, y0) - v(x0, y0)) * tx;
-                    const float bottom = v(x0, y1) + (v(x1, y1) - v(x0, y1)) * tx;
-                    p |=
-                        static_cast<std::uint32_t>(std::clamp(top + (bottom - top) * ty + 0.5f, 0.0f, 255.0f))
-                        << (8 * c);
-                }
-                out[x] = p;
-            }
-        }
-    });
+    auto pack = [&](size_t i) {
+        std::uint32_t p = 0;
+        for (int c = 0; c < 4; ++c)
+            p |= static_cast<std::uint32_t>(std::clamp(small[i * 4 + c] + 0.5f, 0.0f, 255.0f)) << (8 * c);
+        return p;
+    };
+    if (f == 1) {
+        RowPool::Shared().Run(h, [&](int begin, int end) {
+            for (int y = begin; y < end; ++y)
+                for (int x = 0; x < w; ++x)
+                    destination.Row(y)[x] = pack(static_cast<size_t>(y) * w + x);
+        });
+        return;
+    }
+    std::vector<std::uint32_t> packed(static_cast<size_t>(sw) * sh);
+    for (size_t i = 0; i < packed.size(); ++i)
+        packed[i] = pack(i);
+    UpscaleBilinear(packed.data(), sw, sh, f, destination);
 }
 
 namespace {

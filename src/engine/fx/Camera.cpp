@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/io/TypeRegistry.h"
 #include "engine/platform/Platform.h"
@@ -26,6 +28,19 @@ float Camera::aspect() const {
     return static_cast<float>(Platform::screenWidth()) / static_cast<float>(Platform::screenHeight());
 }
 
+const std::vector<GameObject*>& Camera::Filmed(const Scene& scene) {
+    if (filmedNames != films) {
+        filmedNames = films;
+        filmedRefs.assign(films.size(), Ref<GameObject>());
+    }
+    filmedNow.clear();
+    for (size_t i = 0; i < films.size(); ++i) {
+        if (!filmedRefs[i]) filmedRefs[i] = scene.Find(films[i]);
+        if (GameObject* o = filmedRefs[i].get()) filmedNow.push_back(o);
+    }
+    return filmedNow;
+}
+
 namespace {
 const bool registered = [] {
     TypeRegistry::Register<Camera>("Camera")
@@ -36,7 +51,8 @@ const bool registered = [] {
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("clear", &Camera::clear)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clipToFilms", &Camera::clipToFilms);
     return true;
 }();
 }  // namespace

@@ -5,8 +5,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
+
+class GameObject;
+class Scene;
 
 // A camera films the subtrees of the objects named in `films` (found by exact name, inactive
 // ones included) and then runs the image effects on its object (ImageEffect components, in
@@ -34,11 +38,26 @@ class Camera : public Component {
     // change only what it films.
     bool clear = false;
     Color backgroundColor = Color::Black();
+    // With a see-through background: the camera's layer covers only the screen rectangle
+    // around the rect transforms of the objects it films (their own rectangles, whole pixels,
+    // within the screen), so its effects work on that part alone (the layer knows its place,
+    // RenderTexture::Placement). What a filmed object draws outside its rectangle is cut off.
+    bool clipToFilms = false;
+
+    // The objects named in `films` that exist, in that order. Each name is looked up once and
+    // the object kept while it lives; a name not found yet, or whose object is gone, is looked
+    // up again on the next call, and so is every name after `films` changed.
+    const std::vector<GameObject*>& Filmed(const Scene& scene);
 
     // A world point to screen pixels (origin lower-left, y up) on a screen of that size, and
     // the scale of world units there; false when the point is behind the near plane.
     bool WorldToScreen(Vector3 world, Vector2 screenSize, Vector2& screen, float& scale) const;
     float aspect() const;  // of the screen
+
+  private:
+    std::vector<std::string> filmedNames;
+    std::vector<Ref<GameObject>> filmedRefs;
+    std::vector<GameObject*> filmedNow;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 void CircularBlur::OnRenderImage(const RenderTexture& source, RenderTexture& destination) {
     if (angle == 0 || samples < 2) return;
     const int w = source.width(), h = source.height();
-    const float cx = center.x * w, cy = (1 - center.y) * h;
+    float cx, cy;
+    ScreenFractionToPixel(source, center.x, center.y, cx, cy);
     const int n = std::min(samples, 32);
     float cs[32], sn[32];
     for (int i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/fx/EffectMaterial.h"
@@ -28,13 +29,32 @@ void Mosaic(const RenderTexture& src, RenderTexture& dst, const Material& m, con
     const int cell = static_cast<int>(std::floor(m.GetFloat("_Size")));
     if (cell <= 1) return;
     const int w = src.width(), h = src.height();
-    RowPool::Shared().Run(h, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const int cy = std::min(h - 1, (y / cell) * cell + cell / 2);
-            const std::uint32_t* in = src.Row(cy);
-            std::uint32_t* out = dst.Row(y);
-            for (int x = 0; x < w; ++x)
-                out[x] = in[std::min(w - 1, (x / cell) * cell + cell / 2)];
+    // Cells lie on the screen's grid, so they stay put on a picture of part of the screen.
+    const int ox = src.placeX(), oy = src.placeY();
+    const int firstX = -(((ox % cell) + cell) % cell), firstY = -(((oy % cell) + cell) % cell);
+    const int rows = (h - firstY + cell - 1) / cell;
+    RowPool::Shared().Run(rows, [&](int begin, int end) {
+        std::vector<unsigned> sums;
+        for (int band = begin; band < end; ++band) {
+            const int y0 = std::max(0, firstY + band * cell), y1 = std::min(h, firstY + (band + 1) * cell);
+            for (int cx0 = firstX; cx0 < w; cx0 += cell) {
+                const int x0 = std::max(0, cx0), x1 = std::min(w, cx0 + cell);
+                unsigned r = 0, g = 0, b = 0, a = 0;
+                for (int y = y0; y < y1; ++y) {
+                    const std::uint32_t* in = src.Row(y);
+                    for (int x = x0; x < x1; ++x) {
+                        const std::uint32_t p = in[x];
+                        r += p & 0xFF;
+                        g += (p >> 8) & 0xFF;
+                        b += (p >> 16) & 0xFF;
+                        a += p >> 24;
+                    }
+                }
+                const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+                const std::uint32_t mean = (r / n) | ((g / n) << 8) | ((b / n) << 16) | ((a / n) << 24);
+                for (int y = y0; y < y1; ++y)
+                    std::fill(dst.Row(y) + x0, dst.Row(y) + x1, mean);
+            }
         }
     });
 }
@@ -51,7 +71,7 @@ void Sand(const RenderTexture& src, RenderTexture& dst, const Material& m, const
                 const std::uint32_t p = in[x];
                 const float lum =
                     (0.299f * (p & 0xFF) + 0.587f * ((p >> 8) & 0xFF) + 0.114f * ((p >> 16) & 0xFF)) / 255;
-                out[x] = lum * 0.5f + Grain(x, y) * 0.5f < threshold ? sand : p;
+                out[x] = lum * 0.5f + Grain(x + src.placeX(), y + src.placeY()) * 0.5f < threshold ? sand : p;
             }
         }
     });
@@ -63,31 +83,52 @@ void SearchLight(const RenderTexture& src, RenderTexture& dst, const Material&, 
     const std::vector<float>& radius = em ? em->GetFloatArray("_Radius") : none;
     const std::vector<Vector4>& centre = em ? em->GetVectorArray("_Center") : noCentres;
     const int w = src.width(), h = src.height();
-    const float unit = 1.0f / h, edge = 0.006f;
+    const int sh = src.screenHeight(), ox = src.placeX(), oy = src.placeY();
+    const float unit = 1.0f / sh, edge = 0.006f;
+    struct Light {
+        float x, y, r;
+    };
+    std::vector<Light> lights;
+    for (size_t i = 0; i < radius.size(); ++i)
+        if (radius[i] > 0) {
+            const Vector4 c = i < centre.size() ? centre[i] : Vector4();
+            lights.push_back({c.x, c.y, radius[i]});
+        }
+    auto dark = [](std::uint32_t p, unsigned k) {
+        return (((p & 0xFF) * k) >> 8) | (((((p >> 8) & 0xFF) * k) >> 8) << 8) |
+               (((((p >> 16) & 0xFF) * k) >> 8) << 16) | 0xFF000000u;
+    };
     RowPool::Shared().Run(h, [&](int begin, int end) {
+        std::vector<const Light*> near;
         for (int y = begin; y < end; ++y) {
-            const float py = (h - 1 - y + 0.5f) * unit;
+            const float py = (sh - 1 - (y + oy) + 0.5f) * unit;
             const std::uint32_t* in = src.Row(y);
             std::uint32_t* out = dst.Row(y);
+            // The columns this row's circles reach (with their soft edge); the rest is dark.
+            int from = w, to = 0;
+            near.clear();
+            for (const Light& l : lights) {
+                const float reach = l.r + edge, dy = py - l.y;
+                if (dy * dy >= reach * reach) continue;
+                const float half = std::sqrt(reach * reach - dy * dy);
+                from = std::min(from, std::max(0, static_cast<int>((l.x - half) * sh) - ox - 1));
+                to = std::max(to, std::min(w, static_cast<int>((l.x + half) * sh) - ox + 2));
+                near.push_back(&l);
+            }
             for (int x = 0; x < w; ++x) {
-                const float px = (x + 0.5f) * unit;
+                if (x < from || x >= to) {
+                    out[x] = 0xFF000000u;
+                    continue;
+                }
+                const float px = (x + ox + 0.5f) * unit;
                 float light = 0;
-                for (size_t i = 0; i < radius.size(); ++i) {
-                    const float r = radius[i];
-                    if (r <= 0) continue;
-                    const Vector4 c = i < centre.size() ? centre[i] : Vector4();
-                    const float d = std::sqrt((px - c.x) * (px - c.x) + (py - c.y) * (py - c.y));
-                    light = std::max(light, Clamp01((r - d) / edge + 0.5f));
+                for (const Light* l : near) {
+                    const float d = std::sqrt((px - l->x) * (px - l->x) + (py - l->y) * (py - l->y));
+                    light = std::max(light, Clamp01((l->r - d) / edge + 0.5f));
                     if (light >= 1) break;
                 }
                 const std::uint32_t p = in[x];
-                if (light >= 1) {
-                    out[x] = p;
-                } else {
-                    const unsigned k = static_cast<unsigned>(light * 256);
-                    out[x] = (((p & 0xFF) * k) >> 8) | (((((p >> 8) & 0xFF) * k) >> 8) << 8) |
-                             (((((p >> 16) & 0xFF) * k) >> 8) << 16) | 0xFF000000u;
-                }
+                out[x] = light >= 1 ? p : dark(p, static_cast<unsigned>(light * 256));
             }
         }
     });

@@ -1,30 +1,67 @@
 #include "engine/fx/RadialBlur.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/fx/Sampling.h"
 #include "engine/io/TypeRegistry.h"
 #include "engine/render/RowPool.h"
 
 namespace engine {
 
-void RadialBlur::OnRenderImage(const RenderTexture& source, RenderTexture& destination) {
-    if (strength <= 0 || samples < 2) return;
-    const int w = source.width(), h = source.height();
-    const float cx = center.x * w, cy = (1 - center.y) * h;
-    const int n = std::min(samples, 32);
-    RowPool::Shared().Run(h, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            std::uint32_t* out = destination.Row(y);
-            for (int x = 0; x < w; ++x) {
-                const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-                Accum acc;
+namespace {
+
+// out(x, y) = mean of src at c + (p - c) * k[i], p the centre of the output pixel (x, y) in
+// source pixels (each output pixel covers `f` x `f` source pixels).
+void Streak(const RenderTexture& src, std::uint32_t* out, int outStride, int ow, int oh, int f, float cx,
+            float cy, const float* k, int n) {
+    const int w = src.width(), h = src.height();
+    RowPool::Shared().Run(oh, [&](int begin, int end) {
+        for (int oy = begin; oy < end; ++oy) {
+            std::uint32_t* row = out + static_cast<size_t>(oy) * outStride;
+            const float dy = (oy + 0.5f) * f - cy;
+            for (int ox = 0; ox < ow; ++ox) {
+                const float dx = (ox + 0.5f) * f - cx;
+                unsigned r = 0, g = 0, b = 0, a = 0;
                 for (int i = 0; i < n; ++i) {
-                    const float k = 1 - strength * 0.15f * i / (n - 1);
-                    acc.Add(SampleNearest(source, cx + dx * k, cy + dy * k));
+                    const int sx = std::clamp(static_cast<int>(cx + dx * k[i]), 0, w - 1);
+                    const int sy = std::clamp(static_cast<int>(cy + dy * k[i]), 0, h - 1);
+                    const std::uint32_t p = src.Row(sy)[sx];
+                    r += p & 0xFF;
+                    g += (p >> 8) & 0xFF;
+                    b += (p >> 16) & 0xFF;
+                    a += p >> 24;
                 }
-                out[x] = acc.Mean();
+                row[ox] = (r / n) | ((g / n) << 8) | ((b / n) << 16) | ((a / n) << 24);
             }
         }
     });
+}
+
+}  // namespace
+
+void RadialBlur::OnRenderImage(const RenderTexture& source, RenderTexture& destination) {
+    if (strength <= 0 || samples < 2) return;
+    const int w = source.width(), h = source.height();
+    float cx, cy;
+    ScreenFractionToPixel(source, center.x, center.y, cx, cy);
+    const int n = std::min(samples, 32);
+    float k[32];
+    for (int i = 0; i < n; ++i)
+        k[i] = 1 - strength * 0.15f * i / (n - 1);
+    // The longest streak, at the corner farthest from the centre: once its samples lie more
+    // than a few pixels apart the picture is soft anyway, and a half-size copy serves.
+    const float far = std::sqrt(std::max(cx * cx, (w - cx) * (w - cx)) + std::max(cy * cy, (h - cy) * (h - cy)));
+    const bool reduced = far * strength * 0.15f / (n - 1) > 3 && w >= 4 && h >= 4;
+    if (!reduced) {
+        Streak(source, destination.Pixels(), w, w, h, 1, cx, cy, k, n);
+        return;
+    }
+    const int sw = (w + 1) / 2, sh = (h + 1) / 2;
+    std::vector<std::uint32_t> small(static_cast<size_t>(sw) * sh);
+    Streak(source, small.data(), sw, sw, sh, 2, cx, cy, k, n);
+    UpscaleBilinear(small.data(), sw, sh, 2, destination);
 }
 
 namespace {

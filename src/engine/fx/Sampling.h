@@ -15,6 +15,17 @@ inline std::uint32_t SampleNearest(const RenderTexture& t, float x, float y) {
     return t.Row(iy)[ix];
 }
 
+// A point in fractions of the screen (0..1, y up) in pixels of the picture (top-left origin),
+// by the picture's placement on the screen.
+inline void ScreenFractionToPixel(const RenderTexture& t, float fx, float fy, float& px, float& py) {
+    px = fx * t.screenWidth() - t.placeX();
+    py = (1 - fy) * t.screenHeight() - t.placeY();
+}
+
+// Fills `destination` (its whole size) from a picture `f` times smaller (sw x sh packed pixels,
+// rows one after another), mixing the four nearest small pixels.
+void UpscaleBilinear(const std::uint32_t* small, int sw, int sh, int f, RenderTexture& destination);
+
 // Sums of pixel channels, for averaging samples.
 struct Accum {
     unsigned r = 0, g = 0, b = 0, a = 0, n = 0;

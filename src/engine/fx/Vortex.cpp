@@ -9,13 +9,18 @@ namespace engine {
 void Vortex::OnRenderImage(const RenderTexture& source, RenderTexture& destination) {
     if (angle == 0 || radius.x <= 0 || radius.y <= 0) return;
     const int w = source.width(), h = source.height();
-    const float cx = center.x * w, cy = (1 - center.y) * h;
-    const float rx = radius.x * w, ry = radius.y * h;
+    float cx, cy;
+    ScreenFractionToPixel(source, center.x, center.y, cx, cy);
+    const float rx = radius.x * source.screenWidth(), ry = radius.y * source.screenHeight();
     const float theta = angle * DEG2RAD;
-    RowPool::Shared().Run(h, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
+    // Only the rows and columns of the ellipse change.
+    const int y0 = std::clamp(static_cast<int>(cy - ry), 0, h), y1 = std::clamp(static_cast<int>(cy + ry) + 1, 0, h);
+    const int x0 = std::clamp(static_cast<int>(cx - rx), 0, w), x1 = std::clamp(static_cast<int>(cx + rx) + 1, 0, w);
+    if (y0 >= y1 || x0 >= x1) return;
+    RowPool::Shared().Run(y1 - y0, [&](int begin, int end) {
+        for (int y = y0 + begin; y < y0 + end; ++y) {
             std::uint32_t* out = destination.Row(y);
-            for (int x = 0; x < w; ++x) {
+            for (int x = x0; x < x1; ++x) {
                 const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
                 const float d = std::sqrt((dx / rx) * (dx / rx) + (dy / ry) * (dy / ry));
                 if (d >= 1) continue;

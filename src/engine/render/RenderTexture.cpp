@@ -38,6 +38,7 @@ void RenderTexture::CopyFrom(const RenderTexture& other) {
     w = other.w;
     h = other.h;
     data = other.data;
+    place = other.place;
 }
 
 std::string RenderTexture::SavePng(const std::filesystem::path& file) const {

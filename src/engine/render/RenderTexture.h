@@ -32,7 +32,21 @@ class RenderTexture {
     // The pixel at (x, y), top-left origin, as stored; transparent black outside.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
-    void CopyFrom(const RenderTexture& other);
+    void CopyFrom(const RenderTexture& other);  // the placement too
+
+    // Where the picture lies on the screen: its top-left pixel's place in screen pixels
+    // (top-left origin) and the screen's size. By default the picture is the whole screen;
+    // effects that work in fractions of the screen read the placement, so that they look the
+    // same on a picture of part of it.
+    struct Placement {
+        int x = 0, y = 0;
+        int screenWidth = 0, screenHeight = 0;  // 0: the picture's own size
+    };
+    void SetPlacement(Placement p) { place = p; }
+    int placeX() const { return place.x; }
+    int placeY() const { return place.y; }
+    int screenWidth() const { return place.screenWidth > 0 ? place.screenWidth : w; }
+    int screenHeight() const { return place.screenHeight > 0 ? place.screenHeight : h; }
 
     // Writes a PNG file (the folder must exist). "" when it worked, else the reason.
     std::string SavePng(const std::filesystem::path& file) const;
@@ -43,6 +57,7 @@ class RenderTexture {
   private:
     int w = 0, h = 0;
     std::vector<std::uint32_t> data;
+    Placement place;
 };
 
 }  // namespace engine

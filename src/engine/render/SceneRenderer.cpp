@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -102,23 +103,30 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
             cameras.push_back(c);
     std::vector<GameObject*> filmed;
     for (Camera* c : cameras)
-        for (const std::string& name : c->films)
-            if (GameObject* o = scene.Find(name)) filmed.push_back(o);
+        for (GameObject* o : c->Filmed(scene))
+            filmed.push_back(o);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     auto drawCamera = [&](Camera& camera) {
         if (!camera.isActiveAndEnabled()) return;
         std::vector<Item> items;
-        for (const std::string& name : camera.films)
-            if (GameObject* o = scene.Find(name); o && o->activeInHierarchy()) Collect(*o, {}, items);
+        const std::vector<GameObject*>& films = camera.Filmed(scene);
+        for (GameObject* o : films)
+            if (o->activeInHierarchy()) Collect(*o, {}, items);
         if (camera.clear && camera.backgroundColor.a < 1) {
             // A see-through background: the camera draws and runs its effects on a layer of
             // its own, which then goes over the picture.
-            if (layer.width() != w || layer.height() != h) layer.Resize(w, h);
+            RenderTexture::Placement place{0, 0, w, h};
+            int lw = w, lh = h;
+            if (camera.clipToFilms && !FilmedBounds(films, w, h, place, lw, lh)) return;
+            if (layer.width() != lw || layer.height() != lh) layer.Resize(lw, lh);
+            layer.SetPlacement(place);
             const Color bg = camera.backgroundColor;
             layer.Clear(Color(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a));
+            drawOffset = Vector2(static_cast<float>(place.x), static_cast<float>(place.y));
             DrawItems(items, &camera, layer);
+            drawOffset = Vector2();
             RunEffects(camera, layer);
             Composite(layer, target);
             return;
@@ -206,6 +214,12 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, const Camera* camera, Re
 
 void SceneRenderer::Flush(RenderTexture& target) {
     if (quads.empty()) return;
+    if (drawOffset.x != 0 || drawOffset.y != 0)
+        for (Quad& q : quads) {
+            q.origin = q.origin - drawOffset;
+            q.clipX0 -= drawOffset.x, q.clipX1 -= drawOffset.x;
+            q.clipY0 -= drawOffset.y, q.clipY1 -= drawOffset.y;
+        }
     RowPool::Shared().Run(target.height(),
                           [&](int begin, int end) { Raster::Draw(quads, target, begin, end); });
     quads.clear();
@@ -505,11 +519,15 @@ void SceneRenderer::AddParticles(ParticleSystem& ps, const Camera* camera) {
 }
 
 void SceneRenderer::Composite(const RenderTexture& top, RenderTexture& target) {
-    RowPool::Shared().Run(target.height(), [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const std::uint32_t* in = top.Row(y);
+    const int px = top.placeX(), py = top.placeY();
+    const int x0 = std::max(0, px), x1 = std::min(target.width(), px + top.width());
+    const int y0 = std::max(0, py), y1 = std::min(target.height(), py + top.height());
+    if (x0 >= x1 || y0 >= y1) return;
+    RowPool::Shared().Run(y1 - y0, [&](int begin, int end) {
+        for (int y = y0 + begin; y < y0 + end; ++y) {
+            const std::uint32_t* in = top.Row(y - py) - px;
             std::uint32_t* out = target.Row(y);
-            for (int x = 0; x < target.width(); ++x) {
+            for (int x = x0; x < x1; ++x) {
                 const std::uint32_t p = in[x];
                 const unsigned a = p >> 24;
                 if (a == 0) continue;
@@ -526,6 +544,33 @@ void SceneRenderer::Composite(const RenderTexture& top, RenderTexture& target) {
             }
         }
     });
+}
+
+bool SceneRenderer::FilmedBounds(const std::vector<GameObject*>& films, int w, int h,
+                                 RenderTexture::Placement& place, int& lw, int& lh) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (GameObject* o : films) {
+        RectTransform* rt = o->activeInHierarchy() ? o->rectTransform() : nullptr;
+        if (!rt) continue;
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        for (const Vector3& c : corners) {
+            // World content under a canvas is in screen pixels with y up.
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, h - c.y);
+            maxY = std::max(maxY, h - c.y);
+        }
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int x1 = std::min(w, static_cast<int>(std::ceil(maxX)));
+    const int y1 = std::min(h, static_cast<int>(std::ceil(maxY)));
+    if (x0 >= x1 || y0 >= y1) return false;
+    place = {x0, y0, w, h};
+    lw = x1 - x0;
+    lh = y1 - y0;
+    return true;
 }
 
 void SceneRenderer::RunEffects(Camera& camera, RenderTexture& target) {

@@ -34,8 +34,9 @@ struct TextCharacter;
 // in screen pixels; graphics outside every canvas are world content, seen through the camera
 // that films them (a picture turned out of the screen's plane is drawn from three of its
 // corners, as a parallelogram). Each camera's image effects
-// run over the picture after it has drawn. A RectMask clips the canvas content at and below
-// its object to its box.
+// run over the picture after it has drawn; a camera that clips to what it films draws on a
+// layer of that size only. A RectMask clips the canvas content at and below its object to its
+// box.
 class SceneRenderer : public Renderer {
   public:
     SceneRenderer() = default;
@@ -82,7 +83,12 @@ class SceneRenderer : public Renderer {
     void ApplyClip(Quad& q) const;
     void Flush(RenderTexture& target);
     void RunEffects(Camera& camera, RenderTexture& target);
+    // Lays top over target at top's placement.
     static void Composite(const RenderTexture& top, RenderTexture& target);
+    // The screen rectangle (top-left origin) around the rect transforms of the shown objects;
+    // false when there is none on the screen.
+    static bool FilmedBounds(const std::vector<GameObject*>& films, int w, int h,
+                             RenderTexture::Placement& place, int& lw, int& lh);
 
     RenderTexture frameValue, scratch, layer;
     bool drawn = false;
@@ -92,6 +98,7 @@ class SceneRenderer : public Renderer {
     Vector2 screen;
     const Camera* projecting = nullptr;  // the camera of the world content being added
     Vector2 farCorner;                   // LocalQuad's fourth corner, in perspective
+    Vector2 drawOffset;                  // the target's top-left pixel on the screen
     bool splitNext = false;
     const Rect* clipping = nullptr;  // the clip of the item being added, if any
 };

@@ -43,7 +43,7 @@ RenderTexture Through(ImageEffect& effect, const RenderTexture& source) {
     return out;
 }
 
-TEST(MosaicProgramTest, CellsTakeTheColourAtTheirCentreAndSizeOneChangesNothing) {
+TEST(MosaicProgramTest, CellsTakeTheirMeanColourAndSizeOneChangesNothing) {
     const RenderTexture source = Halves();
     RenderTexture out;
     EffectMaterial m("", "Mosaic");
@@ -52,11 +52,16 @@ TEST(MosaicProgramTest, CellsTakeTheColourAtTheirCentreAndSizeOneChangesNothing)
     EXPECT_TRUE(Same(out, source));
     m.SetFloat("_Size", 16);
     Graphics::Blit(source, out, &m);
-    // Cell (0, 0) spans x, y 0..15 and takes pixel (8, 8): the dot is gone, the cell is black.
+    // Cell (0, 0) spans x, y 0..15: one red pixel of 256 leaves it black.
     EXPECT_EQ(out.GetPixel(10, 8), Color::Black());
-    // Cell x 16..31 takes x 24 (black); cell x 32..47 takes x 40 (white): the edge stays sharp.
+    // Cell x 16..31 is black, cell x 32..47 white: the edge between them stays sharp.
     EXPECT_EQ(out.GetPixel(31, 20), Color::Black());
     EXPECT_EQ(out.GetPixel(32, 20), Color::White());
+    // A cell of 48 over 32 black and 16 white columns is a third white, everywhere in it.
+    m.SetFloat("_Size", 48);
+    Graphics::Blit(source, out, &m);
+    EXPECT_EQ(out.Row(0)[0], out.Row(31)[47]);
+    EXPECT_EQ(out.Row(0)[0] & 0xFF, 255u * 16 / 48);
 }
 
 TEST(SearchLightProgramTest, DarkOutsideEveryCircleInScreenHeights) {

@@ -228,9 +228,12 @@ TEST_F(RenderTest, DisabledCameraHidesWhatItFilmsAndRunsNoEffect) {
     ExpectColor(At(0, 0), GREY);
     camera->SetEnabled(true);
     Draw();
-    // The effect runs over everything below it: the mosaic's cells show the red box's
-    // colour or the grey, never a mix.
-    ExpectColor(At(0, 0), RED);
+    // The effect runs over everything below it: the mosaic cell across the red box's lower
+    // edge takes the mean of red and grey, below the edge too.
+    const Color mixed = At(0, -5);
+    EXPECT_GT(mixed.r, GREY.r + 0.1f);
+    EXPECT_LT(mixed.g, GREY.g - 0.1f);
+    EXPECT_EQ(At(0, -5), At(0, 5));
     // What a camera films is drawn only while it is shown in the tree.
     GameObject* holder = scene.CreateObject("Holder");
     world->transform()->SetParent(holder->transform());
