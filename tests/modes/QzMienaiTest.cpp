@@ -12,6 +12,8 @@
 #include "engine/fx/RadialBlur.h"
 #include "engine/fx/Vortex.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/core/Random.h"
+#include "frame/ArrayExtensions.h"
 #include "frame/Director.h"
 #include "kanji/KanjiSub.h"
 #include "modes/QzMienai.h"
@@ -27,7 +29,15 @@ namespace {
 // every question runs its 21 s and times out.
 class MienaiInTheGame : public MainSceneFixture {
   protected:
+    static constexpr std::uint32_t SEED = 23;
+    void TearDown() override {
+        engine::Random::PinSeed(std::nullopt);
+        MainSceneFixture::TearDown();
+    }
     void StartQuiz() {
+        // A seeded run: the same questions, effects and hints every time.
+        engine::Random::PinSeed(SEED);
+        ArrayExtensions::Seed(SEED);
         Load();
         Frames(2);
         gs = Gb::GameStatus();
@@ -153,16 +163,41 @@ TEST_F(MienaiInTheGame, SearchLightsStayInTheirBand) {
         Frames(1);
         for (size_t k = 0; k < 7; ++k) {
             const engine::Vector4 c = lights->center[k];
-            const bool in = c.x >= q->searchLightMinX - step && c.x <= q->searchLightMaxX + step &&
-                            c.y >= 0.15f - step && c.y <= 0.75f + step;
+            auto within = [&](float slack) {
+                return c.x >= q->searchLightMinX - slack && c.x <= q->searchLightMaxX + slack &&
+                       c.y >= 0.15f - slack && c.y <= 0.75f + slack;
+            };
+            const bool in = within(0);
             if (inside[k]) {
-                EXPECT_TRUE(in) << "light " << k << " left its band";
+                EXPECT_TRUE(within(step)) << "light " << k << " left its band at " << c.x << ", " << c.y;
             }
             inside[k] = inside[k] || in;
         }
     }
     for (size_t k = 0; k < 7; ++k)
         EXPECT_TRUE(inside[k]) << k;
+}
+
+// Leaving in the middle of a question, by the quiz's own way back or by a bare screen switch,
+// leaves no effect and no board on the next screen.
+TEST_F(MienaiInTheGame, NoEffectStaysOnTheNextScreen) {
+    StartQuiz();
+    UntilMain(0);
+    Frames(30);
+    Gb::Director()->SetScrMode(ScreenMode::MENU);
+    Frames(2);
+    engine::SceneRenderer r;
+    r.Render(*scene);
+    const engine::Color centre = r.frame().GetPixel(960, 610);
+    EXPECT_LT(centre.r, 0.9f) << "the board is still drawn";
+    // Back to a fresh quiz, and out again through the quiz's own way back.
+    ASSERT_TRUE(gs->InitPlay(QzType::Mienai, true));
+    Gb::Director()->SetScrMode(ScreenMode::QZ_TITLE);
+    UntilMain(0);
+    EXPECT_TRUE(Gb::CamFront()->enabled());
+    mm->ReturnToMenu();
+    Frames(1);
+    EXPECT_FALSE(Gb::CamFront()->enabled());
 }
 
 // Pictures of every question at 1, 6, 12 and 18 s: the effect clears, the buttons and the

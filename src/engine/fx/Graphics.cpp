@@ -123,9 +123,14 @@ void SearchLight(const RenderTexture& src, RenderTexture& dst, const Material&, 
                 const float px = (x + ox + 0.5f) * unit;
                 float light = 0;
                 for (const Light* l : near) {
-                    const float d = std::sqrt((px - l->x) * (px - l->x) + (py - l->y) * (py - l->y));
-                    light = std::max(light, Clamp01((l->r - d) / edge + 0.5f));
-                    if (light >= 1) break;
+                    const float d2 = (px - l->x) * (px - l->x) + (py - l->y) * (py - l->y);
+                    const float inner = l->r - edge * 0.5f, outer = l->r + edge * 0.5f;
+                    if (inner > 0 && d2 <= inner * inner) {
+                        light = 1;
+                        break;
+                    }
+                    if (d2 >= outer * outer) continue;
+                    light = std::max(light, Clamp01((l->r - std::sqrt(d2)) / edge + 0.5f));
                 }
                 const std::uint32_t p = in[x];
                 out[x] = light >= 1 ? p : dark(p, static_cast<unsigned>(light * 256));

@@ -46,14 +46,18 @@ void RadialBlur::OnRenderImage(const RenderTexture& source, RenderTexture& desti
     const int w = source.width(), h = source.height();
     float cx, cy;
     ScreenFractionToPixel(source, center.x, center.y, cx, cy);
-    const int n = std::min(samples, 32);
+    // The longest streak, at the corner farthest from the centre.
+    const float far = std::sqrt(std::max(cx * cx, (w - cx) * (w - cx)) + std::max(cy * cy, (h - cy) * (h - cy)));
+    const float reach = far * strength * 0.15f;
+    if (reach < 1) return;  // no streak as long as a pixel
+    // Once the samples lie more than a pixel apart the picture is soft anyway, and a half-size
+    // copy serves; a short streak needs no more samples than it has pixels.
+    const int all = std::min(samples, 32);
+    const bool reduced = reach / (all - 1) > 1 && w >= 4 && h >= 4;
+    const int n = std::clamp(static_cast<int>(std::ceil(reach / (reduced ? 2 : 1))) + 1, 2, all);
     float k[32];
     for (int i = 0; i < n; ++i)
         k[i] = 1 - strength * 0.15f * i / (n - 1);
-    // The longest streak, at the corner farthest from the centre: once its samples lie more
-    // than a few pixels apart the picture is soft anyway, and a half-size copy serves.
-    const float far = std::sqrt(std::max(cx * cx, (w - cx) * (w - cx)) + std::max(cy * cy, (h - cy) * (h - cy)));
-    const bool reduced = far * strength * 0.15f / (n - 1) > 3 && w >= 4 && h >= 4;
     if (!reduced) {
         Streak(source, destination.Pixels(), w, w, h, 1, cx, cy, k, n);
         return;

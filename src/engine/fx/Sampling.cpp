@@ -16,28 +16,34 @@ void UpscaleBilinear(const std::uint32_t* small, int sw, int sh, int f, RenderTe
         x1[x] = std::min(x0[x] + 1, sw - 1);
         tx[x] = static_cast<int>((fx - x0[x]) * 256 + 0.5f);
     }
+    // Each band widens the small rows it needs (two 16-bit lanes per channel pair, red and
+    // blue, green and alpha, each a channel times 256), then mixes them down its rows: one pass
+    // of the row pool.
     RowPool::Shared().Run(h, [&](int begin, int end) {
+        constexpr std::uint32_t mask = 0x00FF00FFu;
+        auto rowOf = [&](int y) { return static_cast<int>(std::clamp((y + 0.5f) / f - 0.5f, 0.0f, sh - 1.0f)); };
+        const int first = rowOf(begin), last = std::min(rowOf(end - 1) + 1, sh - 1);
+        std::vector<std::uint32_t> wide(static_cast<size_t>(last - first + 1) * w * 2);
+        for (int sy = first; sy <= last; ++sy) {
+            const std::uint32_t* row = small + static_cast<size_t>(sy) * sw;
+            std::uint32_t* out = wide.data() + static_cast<size_t>(sy - first) * w * 2;
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t a = row[x0[x]], b = row[x1[x]], wx = static_cast<std::uint32_t>(tx[x]);
+                out[2 * x] = ((a & mask) * (256 - wx) + (b & mask) * wx) >> 8 & mask;
+                out[2 * x + 1] = (((a >> 8) & mask) * (256 - wx) + ((b >> 8) & mask) * wx) >> 8 & mask;
+            }
+        }
         for (int y = begin; y < end; ++y) {
             const float fy = std::clamp((y + 0.5f) / f - 0.5f, 0.0f, sh - 1.0f);
             const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, sh - 1);
-            const unsigned ty = static_cast<unsigned>((fy - y0) * 256 + 0.5f);
-            const std::uint32_t* r0 = small + static_cast<size_t>(y0) * sw;
-            const std::uint32_t* r1 = small + static_cast<size_t>(y1) * sw;
+            const std::uint32_t ty = static_cast<std::uint32_t>((fy - y0) * 256 + 0.5f);
+            const std::uint32_t* r0 = wide.data() + static_cast<size_t>(y0 - first) * w * 2;
+            const std::uint32_t* r1 = wide.data() + static_cast<size_t>(y1 - first) * w * 2;
             std::uint32_t* out = destination.Row(y);
             for (int x = 0; x < w; ++x) {
-                const unsigned wx = static_cast<unsigned>(tx[x]);
-                const std::uint32_t a = r0[x0[x]], b = r0[x1[x]], c = r1[x0[x]], d = r1[x1[x]];
-                // Two channels at a time (red and blue, then green and alpha), each in a 16-bit
-                // lane that holds a channel times a weight of at most 256.
-                auto mix = [&](int shift) {
-                    constexpr std::uint32_t mask = 0x00FF00FFu;
-                    const std::uint32_t pa = (a >> shift) & mask, pb = (b >> shift) & mask;
-                    const std::uint32_t pc = (c >> shift) & mask, pd = (d >> shift) & mask;
-                    const std::uint32_t top = ((pa * (256 - wx) + pb * wx) >> 8) & mask;
-                    const std::uint32_t bottom = ((pc * (256 - wx) + pd * wx) >> 8) & mask;
-                    return (((top * (256 - ty) + bottom * ty) >> 8) & mask) << shift;
-                };
-                out[x] = mix(0) | mix(8);
+                const std::uint32_t rb = ((r0[2 * x] * (256 - ty) + r1[2 * x] * ty) >> 8) & mask;
+                const std::uint32_t ga = ((r0[2 * x + 1] * (256 - ty) + r1[2 * x + 1] * ty) >> 8) & mask;
+                out[x] = rb | (ga << 8);
             }
         }
     });
