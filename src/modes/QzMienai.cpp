@@ -111,6 +111,9 @@ void QzMienai::StartQz() {
 
 void QzMienai::InitQuestion() {
     QzLogicBase::InitQuestion();
+    // The intro names the kind of the asked reading, which changes from question to question
+    // (the last one asks a less common reading).
+    SetIntro();
     effect = effectArr[static_cast<size_t>(std::clamp(qsNum, 0, EFFECT_CNT - 1))];
     const float r = engine::Random::Range(0.68f, 0.82f);
     timePow = r - timePowBase;

@@ -109,6 +109,10 @@ TEST_F(MienaiInTheGame, EachEffectOnceFromFullStrengthToRestThenTheCameraGoesOff
         EXPECT_TRUE(q->txtFormula->gameObject()->activeInHierarchy());
         EXPECT_EQ(q->txtFormula->text(), q->CurKanjiSub()->kanji.chr);
         EXPECT_EQ(q->score, 100);
+        // The intro names this question's kind of reading.
+        const KanjiSub* asked = q->CurKanjiSub();
+        EXPECT_NE(q->introThisPlay.find(Kanji::GetPropName(asked->kanji.GetProp(asked->expId))), std::string::npos)
+            << q->introThisPlay;
         // At the time-out everything is at rest and the question is worth nothing.
         float lastRatio = 0;
         while (mm->Step() == STEP::MAIN) {

@@ -47,7 +47,7 @@ void BoxPasses(std::vector<float>& img, int w, int h, int r, bool horizontal) {
 void Blur::OnRenderImage(const RenderTexture& source, RenderTexture& destination) {
     const int w = source.width(), h = source.height();
     const float radius = blurSpread * std::max(iterations, 1) * 8 * source.screenHeight() / 1080.0f;
-    if (radius < 1) return;  // less than a pixel: nothing to see
+    if (radius < 0.5f) return;
     // Blurred at a quarter (or half) of the size: the result is soft anyway.
     const int f = radius >= 8 ? 4 : radius >= 2 ? 2 : 1;
     const int sw = std::max(1, (w + f - 1) / f), sh = std::max(1, (h + f - 1) / f);
