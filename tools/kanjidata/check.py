@@ -193,6 +193,37 @@ def check_unfit(rows, unfit_path, listed_path, faults):
     return found
 
 
+OFFICIAL_KANJI, OFFICIAL_ON, OFFICIAL_KUN = 2136, 2352, 2036
+
+
+def check_official(rows, table_path, faults):
+    """Every kanji of the table of kanji in common use takes exactly its readings as standard; the
+    totals over both files are compared with the table's. Returns the lines to print."""
+    table = {}
+    for r in read_tsv(table_path, 3):
+        table[r[0]] = (r[1].split(), r[2].split() if len(r) > 2 else [])
+    for r in rows:
+        if r.chr not in table:
+            continue
+        on, kun = table[r.chr]
+        if r.on != on:
+            faults.append("%s: %s on readings %s, the table has %s" % (r.where, r.chr, "/".join(r.on), "/".join(on)))
+        mine = r.kun + r.kunokuri
+        if sorted(mine) != sorted(kun):
+            faults.append("%s: %s kun readings %s, the table has %s" % (r.where, r.chr, "/".join(mine), "/".join(kun)))
+    on_total = sum(len(r.on) for r in rows)
+    kun_total = sum(len(r.kun) + len(r.kunokuri) for r in rows)
+    lines = ["standard readings: %d on (official %d, %+d), %d kun (official %d, %+d); the committed table "
+             "covers %d of the %d kanji" % (on_total, OFFICIAL_ON, on_total - OFFICIAL_ON, kun_total, OFFICIAL_KUN,
+                                            kun_total - OFFICIAL_KUN, len(table), OFFICIAL_KANJI)]
+    if len(table) == OFFICIAL_KANJI:
+        tab_on = sum(len(v[0]) for v in table.values())
+        tab_kun = sum(len(v[1]) for v in table.values())
+        if (tab_on, tab_kun) != (OFFICIAL_ON, OFFICIAL_KUN):
+            faults.append("jouyou.tsv: %d on and %d kun readings, not %d and %d" % (tab_on, tab_kun, OFFICIAL_ON, OFFICIAL_KUN))
+    return lines
+
+
 def on_readings(r):
     return set(r.on)
 
@@ -253,6 +284,8 @@ def main(argv=None):
     check_set(rows1 + rows2, names, faults)
     unfit = check_unfit(rows1 + rows2, args.unfit, os.path.join(HERE, "unfit_words.tsv"), faults)
     print("unfit words in the compound lists: %d" % unfit)
+    for line in check_official(rows1 + rows2, os.path.join(HERE, "jouyou.tsv"), faults):
+        print(line)
     for g in range(1, 11):
         ks = [r for r in rows1 + rows2 if r.nen == g]
         none = "".join(r.chr for r in ks if not r.E)

@@ -99,7 +99,17 @@ def sound_words(words, stop):
         yield w
 
 
-def judge_readings(kanji, words, stop, overrides, report):
+def read_official():
+    """kanji -> (on readings, kun readings) of jouyou.tsv, the table of kanji in common use."""
+    table = {}
+    for row in read_table("jouyou.tsv", 2):
+        on = row[1].split()
+        kun = row[2].split() if len(row) > 2 else []
+        table[row[0]] = (on, kun)
+    return table
+
+
+def judge_readings(kanji, words, stop, overrides, report, official):
     """Splits each kanji's dictionary readings into standard, difficult and dropped ones."""
     # (chr, reading key) -> [words, common words, words it begins, common words it begins]
     used = collections.defaultdict(lambda: [0, 0, 0, 0])
@@ -160,10 +170,32 @@ def judge_readings(kanji, words, stop, overrides, report):
                     k.nankun.append(r.text)
     report["difficult okurigana readings left out"] = dropped_okuri
 
+    lacking = []
+    for c, (on, kun) in official.items():
+        k = kanji.get(c)
+        if k is None:
+            sys.exit("jouyou.tsv: %s is no kanji of the set" % c)
+        # The table decides what is standard; the dictionary's other attested readings are difficult.
+        k.nanon = [x for x in k.on + k.nanon if x not in on]
+        k.nankun = [x for x in k.kun + k.nankun if x not in kun and x not in {y.replace("-", "") for y in kun}]
+        k.on = list(on)
+        k.kun = [x for x in kun if "-" not in x]
+        k.kunokuri = [x for x in kun if "-" in x]
+        known = {r.key() for r in k.all_readings}
+        for x in on:
+            if ("on", x, "") not in known:
+                lacking.append(c + " " + x)
+        for x in kun:
+            stem, _, okuri = x.partition("-")
+            if ("kun", stem, okuri) not in known:
+                lacking.append(c + " " + x)
+    report["official readings KANJIDIC2 lacks"] = "%d %s" % (len(lacking), " ".join(lacking))
     for c, field, items in overrides:
         k = kanji.get(c)
         if k is None:
             sys.exit("overrides.tsv: %s is no kanji of the set" % c)
+        if c in official:
+            sys.exit("overrides.tsv: %s takes the readings of jouyou.tsv" % c)
         values = [x for x in items.split("|") if x]
         setattr(k, field, values)
     for k in kanji.values():
@@ -290,7 +322,8 @@ def build_compounds(kanji, words, stop, unfit, review, costs, report):
         scored = []
         for order, w in enumerate(ws):
             seg = segment(h, w.reading, std_of)
-            regular = seg is not None and not seg[2]
+            # A kun reading without its okurigana (出口 でぐち) is regular in a reviewed child word.
+            regular = seg is not None and (not seg[2] or h in any_child)
             # The reviewed child reading wins; otherwise a common one, a regular one, and between two
             # of those the one of on readings (the usual one of the formal words outside the review).
             kun = sum(1 for _, f in seg[1] if f.reading.kind == "kun") if regular else 0
@@ -489,7 +522,7 @@ def main(argv=None):
             sys.exit("overrides.tsv: unknown field %s for %s" % (field, c))
 
     print("judging readings", flush=True)
-    judge_readings(kanji, words, stop, overrides, report)
+    judge_readings(kanji, words, stop, overrides, report, read_official())
     print("collecting compounds", flush=True)
     unfit = unfit_words(words, compound_candidate(kanji))
     review = {r[0]: r[1] for r in read_table("compound_readings.tsv", 2)}

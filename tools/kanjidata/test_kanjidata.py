@@ -128,9 +128,20 @@ class JudgeReadingsTest(unittest.TestCase):
         words += [word("金" + c, "かな" + c) for c in "かき"]  # two uncommon words
         words += [word("あ金", "あごん", True)]  # a voiced reading inside a word only
         words += [word("金", "かね", True)]
-        generate.judge_readings(kanji, words, {("金", "かね")}, [], {})
+        generate.judge_readings(kanji, words, {("金", "かね")}, [], {}, {})
         k = kanji["金"]
         self.assertEqual((k.on, k.nanon, k.kun, k.nankun), (["キン", "コン"], ["ゴン"], [], ["かな"]))
+
+    def test_the_official_table_decides_and_the_rest_attested_is_difficult(self):
+        e = sources.KanjiEntry()
+        e.literal, e.grade, e.on, e.kun = "金", 1, ["キン", "コン", "ゴン"], ["かね", "かな", "-がね"]
+        kanji = {"金": generate.Kanji("金", e)}
+        words = [sources.Word("金", r, True, frozenset({"P"}), 0) for r in ("きん", "ごん", "かね")]
+        report = {}
+        generate.judge_readings(kanji, words, set(), [], report, {"金": (["キン", "コン"], ["かね", "かな"])})
+        k = kanji["金"]
+        self.assertEqual((k.on, k.nanon, k.kun, k.kunokuri, k.nankun), (["キン", "コン"], ["ゴン"], ["かね", "かな"], [], []))
+        self.assertTrue(report["official readings KANJIDIC2 lacks"].startswith("0"))
 
 
 class UnfitWordsTest(unittest.TestCase):
@@ -234,6 +245,22 @@ class CheckerTest(unittest.TestCase):
         self.assertFalse(any("above grade" in f for f in faults), faults)
         faults = self.read([row(c11="一二", c16="いちに"), two])
         self.assertTrue(any("E compound 一二 has a kanji above grade 1" in f for f in faults), faults)
+
+    def test_readings_outside_the_official_table_are_reported(self):
+        with tempfile.TemporaryDirectory() as d:
+            table = os.path.join(d, "jouyou.tsv")
+            with open(table, "w", encoding="utf-8") as f:
+                f.write("一\tイチ イツ\tひと ひと-つ\n")
+            for line, want in ((GOOD, ["on readings イチ, the table has イチ/イツ"]),
+                               (row(c6="イチ|イツ"), []),
+                               (row(c6="イチ|イツ", c7=""), ["kun readings ひと-つ, the table has ひと/ひと-つ"])):
+                with self.subTest(line=line):
+                    faults = []
+                    with open(os.path.join(d, "kanji.txt"), "w", encoding="utf-8") as f:
+                        f.write(line + "\n")
+                    rows = check.parse_kanji_file(os.path.join(d, "kanji.txt"), range(1, 7), faults)
+                    check.check_official(rows, table, faults)
+                    self.assertEqual([f.split(": ", 1)[1] for f in faults], ["一 " + w for w in want])
 
     def test_compound_of_unknown_character_is_reported(self):
         faults = self.read([row(c11="一二")])
