@@ -60,16 +60,32 @@ int MainMan::CompleteOwnTweens() {
 void MainMan::Awake() {
     if (!links) links = MainManLinks::CreateDefault();
     GameObject* self = gameObject();
-    auto label = [&](const char* name) {
-        return SceneExtension::FindAndGetComponent<engine::Label>(self, name);
+    // The screen's own objects: the quiz modes' props may use the same names for theirs.
+    auto own = [&](std::string_view name) -> GameObject* {
+        for (int i = 0; i < self->childCount(); ++i) {
+            GameObject* child = self->GetChild(i);
+            if (std::find(goQzPropsRootNames.begin(), goQzPropsRootNames.end(), child->name()) !=
+                goQzPropsRootNames.end())
+                continue;
+            if (GameObject* hit = SceneExtension::FindChild(child, name)) return hit;
+        }
+        return nullptr;
     };
-    goFaceRootHolder = SceneExtension::FindChild(self, "FaceRootHolder");
-    goCountDown = SceneExtension::FindChild(self, "CountDown");
-    goHideComAns = SceneExtension::FindChild(self, "imgHideComAns");
+    auto label = [&](std::string_view name) {
+        GameObject* o = own(name);
+        return o ? o->GetComponent<engine::Label>() : nullptr;
+    };
+    auto image = [&](std::string_view name) {
+        GameObject* o = own(name);
+        return o ? o->GetComponent<engine::Image>() : nullptr;
+    };
+    goFaceRootHolder = own("FaceRootHolder");
+    goCountDown = own("CountDown");
+    goHideComAns = own("imgHideComAns");
     for (const auto& [groupName, group] : {std::pair{"1AnsButton", &go1Button},
                                            {"4AnsButton", &go4Button},
                                            {"DummyButton", &goDummyButtons}}) {
-        GameObject* g = SceneExtension::FindChild(self, groupName);
+        GameObject* g = own(groupName);
         for (int p = 0; p < 2; ++p)
             (*group)[size_t(p)] = g ? SceneExtension::FindChild(g, p == 0 ? "P1" : "P2") : nullptr;
     }
@@ -87,16 +103,16 @@ void MainMan::Awake() {
     txtReady = SceneExtension::FindAndGetComponent<engine::Label>(goCountDown, "txtReady");
     imgCountDown = SceneExtension::FindAndGetComponent<engine::Image>(goCountDown, "imgCountDown");
     imgCountDownClock = SceneExtension::FindAndGetComponent<engine::Image>(goCountDown, "imgCountDownClock");
-    imgIntroWindow = SceneExtension::FindAndGetComponent<engine::Image>(self, "imgIntroWindow");
+    imgIntroWindow = image("imgIntroWindow");
     for (int p = 0; p < 2; ++p) {
         const auto i = size_t(p);
         const std::string n = std::to_string(p);
-        imgRight[i] = SceneExtension::FindAndGetComponent<engine::Image>(self, "imgRight" + n);
-        imgWrong[i] = SceneExtension::FindAndGetComponent<engine::Image>(self, "imgWrong" + n);
+        imgRight[i] = image("imgRight" + n);
+        imgWrong[i] = image("imgWrong" + n);
         txtPraise[i] = SceneExtension::FindAndGetComponent<engine::Label>(imgRight[i], "txtPraise");
         txtGet[i] = SceneExtension::FindAndGetComponent<engine::Label>(imgRight[i], "txtGet");
         txtTimeupPlayer[i] = label(("txtTimeup" + n).c_str());
-        goAnsBtnFlash[i] = SceneExtension::FindChild(self, "ansbtnflash" + std::to_string(p + 1));
+        goAnsBtnFlash[i] = own("ansbtnflash" + std::to_string(p + 1));
         psCollect[i] = links->FindUnderRoot("psCollect" + n);
     }
     for (auto* groups : {&go1Button, &go4Button}) {

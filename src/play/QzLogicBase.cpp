@@ -155,7 +155,8 @@ void QzLogicBase::StartWatch() {
 }
 
 void QzLogicBase::StartQuestion() {
-    StartWatch();
+    // The base clock only: a mode's own watch start must not run again for each question.
+    QzLogicBase::StartWatch();
 }
 
 void QzLogicBase::BeforeMain() {
