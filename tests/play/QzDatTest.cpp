@@ -187,7 +187,11 @@ TEST_F(Catalogue, EveryModeBuildsItsQuestionsAtEveryGrade) {
                 q->qsNum = i;
                 q->InitQuestion();
                 ASSERT_NE(q->CurKanjiSub(), nullptr);
-                EXPECT_EQ(q->GetItemId(), std::vector<int>{q->CurKanjiSub()->kanji.id});
+                // The memory quiz asks about one of the first question's four kanji.
+                const KanjiSub* asked = q->qzType == QzType::Kioku
+                                            ? q->Qs0KanjiSubs()[static_cast<size_t>(q->CurQs()->collectAns)]
+                                            : q->CurKanjiSub();
+                EXPECT_EQ(q->GetItemId(), std::vector<int>{asked->kanji.id});
                 EXPECT_EQ(q->score, 2 * q->maxScore);
             }
         }
