@@ -208,6 +208,7 @@ class MainMan : public engine::Component {
     void ComPress(int p);
     void TrickPerFrame(int p);
     void StepBombAside(int p, float level);
+    static void AddBombPicture(engine::GameObject* bomb);
     float HandiLevel(int p) const;
     bool HasTrick(HandiTrick trick, int p) const;
     void SetTrickTween(engine::Transform* t, engine::Tween tween);

@@ -449,6 +449,7 @@ void MainMan::FlashBtn(int playerId, int enlargeBtnId) {
     auto* image = flash->GetComponent<engine::Image>();
     if (image) image->SetAlpha(0.25f);
     flash->SetParent(target, false);
+    flash->transform()->SetAsFirstSibling();  // under the button's text, which stays readable
     engine::RectTransform* frt = flash->EnsureRectTransform();
     engine::RectTransform* trt = target->EnsureRectTransform();
     frt->SetAnchorMin({0, 0});

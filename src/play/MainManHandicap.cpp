@@ -11,7 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefab.h"
+#include "engine/io/Resources.h"
 #include "engine/math/Decimal.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Material.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -86,7 +88,13 @@ void MainMan::SetUpCountdownTricks() {
             for (GameObject* child : Children(group)) {
                 GameObject* bomb = CreateDummyButton(child, p, false, true);
                 if (!bomb) continue;
+                AddBombPicture(bomb);
                 if (auto* l = bomb->GetComponentInChildren<engine::Label>(true)) {
+                    // The word in the bold interface face with an outline, over the bomb.
+                    l->SetFont(engine::Fonts::Default());
+                    l->SetOutlineWidth(0.25f);
+                    l->SetOutlineColor(engine::Color(0.6f, 0.1f, 0.05f, 1));
+                    l->SetFontSize(l->fontSize() * 0.8f);
                     SceneExtension::SetTextWithRuby(l, TextManager::Get(TextKey::destruct),
                                                     links->RubySize());
                     SceneExtension::SetPreferredWidth(l, 1);  // the word is wider than a choice
@@ -127,7 +135,9 @@ void MainMan::SetUpMainTricks() {
             for (int k = goDummyButtons[i]->childCount(); k < n; ++k) {
                 GameObject* o = k == r ? real : CreateDummyButton(real, p, true, false);
                 if (!o) continue;
-                const Vector3 by(Random::Range(-150.f, 150.f), Random::Range(-50.f, 50.f), 0);
+                // x drawn before y on every compiler: a seeded play must repeat everywhere.
+                const float bx = Random::Range(-150.f, 150.f);
+                const Vector3 by(bx, Random::Range(-50.f, 50.f), 0);
                 Own(Tweens::LocalMove(o->transform(), by, 0.5f).SetRelative().SetDelay(0.1f * k));
             }
         }
@@ -233,6 +243,23 @@ void MainMan::TrickPerFrame(int p) {
         const float r = q->QuestionRatio();
         SetScanSpeed(fontMaterial[size_t(p)][1], engine::Lerp(0.01f, 0.27f, r * r));
     }
+}
+
+// A bomb drawn on the blackened copy, under its word, so the trick reads as a bomb at a glance.
+void MainMan::AddBombPicture(GameObject* bomb) {
+    const auto sprite = engine::Resources::Load<engine::Sprite>("Textures/Quiz/bomb");
+    if (!sprite) return;
+    GameObject* picture = bomb->scene()->CreateObject("imgBomb", bomb);
+    picture->transform()->SetAsFirstSibling();
+    engine::RectTransform* rt = picture->EnsureRectTransform();
+    rt->SetAnchorMin({0.1f, 0.05f});
+    rt->SetAnchorMax({0.9f, 0.95f});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    auto* image = picture->AddComponent<engine::Image>();
+    image->SetSprite(*sprite);
+    image->preserveAspect = true;
+    image->SetRaycastTarget(false);
 }
 
 void MainMan::StepBombAside(int p, float level) {

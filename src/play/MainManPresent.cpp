@@ -39,7 +39,8 @@ std::string MainMan::IntroReplaced() const {
 void MainMan::UpdateIntro() {
     const QzLogicBase* q = CurQz();
     if (!q) return;
-    subStep = Util::SkipRubyCtrlChr(q->introThisPlay, subStep);
+    // Past the end the typing is over: the count stays there, so no character is enlarged.
+    if (subStep < Utf16::Length(q->introThisPlay)) subStep = Util::SkipRubyCtrlChr(q->introThisPlay, subStep);
     if (txtIntro) {
         txtIntro->SetText(IntroReplaced());
         Util::AddRuby(txtIntro, links->RubySize());

@@ -36,7 +36,7 @@ const Picture PICTURES[] = {
     {"UI/btn_lime", 512, 160},       {"UI/btn_red", 320, 296},         {"UI/btn_blue", 320, 296},
     {"UI/btn_small", 256, 96},       {"UI/buzzer_red", 256, 256},      {"UI/buzzer_blue", 256, 256},
     {"Particle/qmark", 128, 128},    {"Particle/star", 64, 64},        {"Particle/sparkle", 64, 64},
-    {"Particle/confetti", 32, 32},   {"Particle/circle", 64, 64},      {"UI/icon_settings", 128, 128},
+    {"Particle/confetti", 32, 32},   {"Particle/circle", 64, 64},      {"Particle/glow", 128, 128},      {"UI/icon_settings", 128, 128},
     {"UI/icon_sound_on", 128, 128},  {"UI/icon_sound_off", 128, 128},  {"UI/icon_dict", 128, 128},
     {"UI/icon_share", 128, 128},     {"UI/icon_switch", 128, 128},     {"UI/icon_back", 128, 128},
     {"Particle/thunder", 128, 256},  {"Particle/scrap", 64, 64},

@@ -325,6 +325,14 @@ def particle_circle():
     return svg(64, 64, '<circle cx="32" cy="32" r="28" fill="#FFFFFF" stroke="none"/>')
 
 
+def particle_glow():
+    # A soft light that fades to nothing at its rim: a pressed button shines without a hard disc.
+    return svg(128, 128, '<defs><radialGradient id="g"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.9"/>'
+               '<stop offset="0.45" stop-color="#FFFFFF" stop-opacity="0.35"/>'
+               '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>'
+               '<circle cx="64" cy="64" r="64" fill="url(#g)" stroke="none"/>')
+
+
 def particle_thunder():
     return svg(128, 256, '<path d="M84 8 L24 140 L62 140 L40 248 L108 100 L70 100 L96 8 Z" fill="%s"/>' % GOLD)
 
@@ -409,6 +417,7 @@ def all_pictures():
         ("Particle/qmark", particle_qmark()), ("Particle/star", particle_star()),
         ("Particle/sparkle", particle_sparkle()), ("Particle/confetti", particle_confetti()),
         ("Particle/circle", particle_circle()), ("Particle/thunder", particle_thunder()),
+        ("Particle/glow", particle_glow()),
         ("Particle/scrap", particle_scrap()),
     ]
     return out

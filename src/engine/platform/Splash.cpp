@@ -51,7 +51,8 @@ void Splash::Draw(RenderTexture& target) {
     Quad ground;
     ground.edgeS = {w, 0};
     ground.edgeT = {0, h};
-    ground.c00 = ground.c10 = ground.c01 = ground.c11 = Color(0.09f, 0.12f, 0.2f, alpha);
+    // The game's own navy (the back camera's clear colour), so the fade shows no seam.
+    ground.c00 = ground.c10 = ground.c01 = ground.c11 = Color(0.05f, 0.08f, 0.16f, alpha);
     quads.push_back(ground);
 
     static GlyphCache glyphs;

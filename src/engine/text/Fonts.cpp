@@ -37,6 +37,8 @@ const std::vector<FontSpec>& FontSpecs() {
     static const std::vector<FontSpec> specs = {
         {Fonts::DEFAULT_FONT, {"Migu 1C Bold", "Noto Sans CJK JP Bold"}},
         {Fonts::KANJI_FONT, {"IPAex Gothic", "Noto Sans CJK JP"}},
+        // Plain round figures for scores (the interface face draws a slashed zero).
+        {Fonts::FIGURE_FONT, {"Noto Sans CJK JP Bold", "Migu 1C Bold"}},
         {Fonts::RARE_KANJI_FONT, {"Noto Sans CJK JP", "IPAex Gothic"}},
     };
     return specs;

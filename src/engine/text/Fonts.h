@@ -17,12 +17,14 @@ namespace engine {
 // Fonts (name: faces in fallback order):
 //   "Migu 1C Bold" (the default, for the interface): Migu 1C Bold, Noto Sans CJK JP Bold
 //   "IPAex Gothic" (question kanji):                 IPAex Gothic, Noto Sans CJK JP
+//   "Noto Sans CJK JP Bold" (score figures):          Noto Sans CJK JP Bold, Migu 1C Bold
 //   "Noto Sans CJK JP" (kanji beside rare ones):     Noto Sans CJK JP, IPAex Gothic
 // A face whose file is missing is logged once and left out of its chains.
 class Fonts {
   public:
     static constexpr const char* DEFAULT_FONT = "Migu 1C Bold";
     static constexpr const char* KANJI_FONT = "IPAex Gothic";
+    static constexpr const char* FIGURE_FONT = "Noto Sans CJK JP Bold";
     // Its first face has the rare characters that the question face lacks, so a text that mixes
     // them with common kanji draws all of them alike.
     static constexpr const char* RARE_KANJI_FONT = "Noto Sans CJK JP";
