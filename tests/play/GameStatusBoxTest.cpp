@@ -9,7 +9,10 @@ namespace {
 class GameStatusBoxTest : public TitleCardTest {
   protected:
     GameStatusBox* Header() const { return Gb::GameStatusBox(); }
-    engine::Label* Label(const std::string& name) const { return Go(name)->GetComponent<engine::Label>(); }
+    // The header's own labels: the result screen has a "txtScore1" of its own.
+    engine::Label* Label(const std::string& name) const {
+        return Go("Header")->Find(name)->GetComponent<engine::Label>();
+    }
     std::string Digits() const {
         std::string out;
         for (const char* n : {"txtGetScore2", "txtGetScore1", "txtGetScore0"})
@@ -125,8 +128,8 @@ TEST_F(GameStatusBoxTest, ShowAllBringsBothPartsAndHideKeepsTheTexts) {
     EXPECT_NEAR(getScore->transform()->localPosition().y, y0, 1e-3f);
     EXPECT_NEAR(Go("Score")->transform()->localPosition().y, 0, 1e-3f);
     // The answer buttons' anchors sit at the totals.
-    EXPECT_NEAR(Header()->ScorePos(0).x, Go("txtScore1")->transform()->position().x, 1e-3f);
-    EXPECT_NEAR(Header()->ScorePos(1).x, Go("txtScore2")->transform()->position().x, 1e-3f);
+    EXPECT_NEAR(Header()->ScorePos(0).x, Go("Header")->Find("txtScore1")->transform()->position().x, 1e-3f);
+    EXPECT_NEAR(Header()->ScorePos(1).x, Go("Header")->Find("txtScore2")->transform()->position().x, 1e-3f);
     Header()->Hide();
     EXPECT_FALSE(Go("Score")->activeSelf());
     EXPECT_FALSE(getScore->activeSelf());

@@ -197,8 +197,8 @@ TEST_F(WholePlayTest, APlayRunsFromCardToCardAndTheHeaderCountsTheScores) {
     EXPECT_EQ(screens, (std::vector<std::string>{"card0", "quiz0", "card1", "quiz1"}));
     EXPECT_TRUE(Go("ResultRoot")->activeSelf());
     EXPECT_NE(gs->score, (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(Go("txtScore1")->GetComponent<engine::Label>()->text(), std::to_string(gs->score[0]));
-    EXPECT_EQ(Go("txtScore2")->GetComponent<engine::Label>()->text(), std::to_string(gs->score[1]));
+    EXPECT_EQ(Go("Header")->Find("txtScore1")->GetComponent<engine::Label>()->text(), std::to_string(gs->score[0]));
+    EXPECT_EQ(Go("Header")->Find("txtScore2")->GetComponent<engine::Label>()->text(), std::to_string(gs->score[1]));
 }
 
 }  // namespace

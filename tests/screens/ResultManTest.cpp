@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "frame/ArrayExtensions.h"
+#include "frame/Director.h"
+#include "frame/MainSceneFixture.h"
+#include "frame/TextManager.h"
+#include "play/Com.h"
+#include "play/GameStatus.h"
+#include "play/PlayContext.h"
+#include "play/QzDat.h"
+#include "screens/ResultMan.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Rules
+
+TEST(ResultRules, PrizeDecisionTheLowerValueWinsAtTwoDecimals) {
+    struct Case {
+        float a, b;
+        int winner;
+    };
+    const Case cases[] = {
+        {1.5f, 2.5f, 0},     {3, 2, 1},           {2, 2, -1},  {1.234f, 1.2349f, -1},  // equal at two decimals
+        {1.23f, 1.24f, 0},   {-1, 2, 1},          {2, -1, 0},  {-1, -1, -1},           // no answers
+        {0, 0.004f, -1},     {12.5f, 12.51f, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResultMan::DecidePrize(c.a, c.b), c.winner) << c.a << " " << c.b;
+}
+
+TEST(ResultRules, TheRankingShakesLongerTheCloserTheScores) {
+    const std::pair<int, float> cases[] = {{0, 4.5f},   {99, 4.5f},  {100, 3.5f}, {399, 3.5f},
+                                           {400, 1.5f}, {799, 1.5f}, {800, 0.2f}, {5000, 0.2f}};
+    for (const auto& [gap, seconds] : cases)
+        EXPECT_FLOAT_EQ(ResultMan::Rs2Duration(gap), seconds) << gap;
+}
+
+class ResultStatus : public testing::Test {
+  protected:
+    void SetUp() override {
+        PlayContext::Set(AppType::Kanji, nullptr);
+        QzDat::instance().Create(AppType::Kanji);
+        gs.lv = QzDat::instance().lvList[0];
+        gs.quizEnabled.fill(true);
+    }
+    GameStatus gs;
+};
+
+TEST_F(ResultStatus, TheMedalIsForTheOwnersFirstWinAgainstAComputerWithEveryQuizOn) {
+    struct Case {
+        int you;
+        bool ownerWins, firstWin, allQuizzes, vsHuman;
+        bool medal;
+    };
+    const Case cases[] = {
+        {0, true, true, true, false, true},   {1, true, true, true, false, true},  // the owner on the right
+        {0, false, true, true, false, false}, {0, true, false, true, false, false},
+        {0, true, true, false, false, false}, {0, true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        gs.you = c.you;
+        gs.com = {};
+        gs.com[static_cast<size_t>(1 - c.you)] = c.vsHuman ? Com::list()[0] : Com::list()[3];
+        gs.score = {0, 0};
+        gs.score[static_cast<size_t>(c.ownerWins ? c.you : 1 - c.you)] = 500;
+        for (auto& row : gs.vsComWinCnt)
+            row.fill(0);
+        gs.vsComWinCnt[0][3] = c.firstWin ? 1 : 2;
+        gs.quizEnabled.fill(true);
+        if (!c.allQuizzes) gs.quizEnabled[static_cast<size_t>(QzDat::qzListKanji[0])] = false;
+        EXPECT_EQ(ResultMan::IsMedal(gs), c.medal) << c.you << c.ownerWins << c.firstWin << c.allQuizzes << c.vsHuman;
+    }
+}
+
+TEST_F(ResultStatus, TheShareTextNamesTheOwnersOpponentAndResult) {
+    TextManager::Init(LANGUAGE::ENGLISH);
+    gs.you = 1;  // the owner plays from the right
+    gs.com = {Com::list()[2], nullptr};
+    gs.score = {120, 340};
+    const std::string won = ResultMan::ShareText(gs);
+    EXPECT_NE(won.find(TextManager::Get(Com::list()[2]->comName)), std::string::npos) << won;
+    EXPECT_NE(won.find(" won 120 to 340"), std::string::npos) << won;
+    EXPECT_EQ(won.find('['), std::string::npos) << won;  // no ruby markup
+    gs.score = {500, 340};
+    const std::string lost = ResultMan::ShareText(gs);
+    EXPECT_NE(lost.find(" lost 500 to 340!"), std::string::npos) << lost;
+    TextManager::Init(LANGUAGE::JAPANESE);
+}
+
+TEST_F(ResultStatus, SlotTablesFollowTheHandicapsAndTheComputerDeclinesOnlyWhenAhead) {
+    gs.handi = {0, 0};
+    EXPECT_EQ(&ResultMan::SlotTable(gs, 0), &ResultMan::slotPointMaster);
+    gs.handi = {2, 0};
+    EXPECT_EQ(&ResultMan::SlotTable(gs, 0), &ResultMan::slotPointMasterHumility);
+    EXPECT_EQ(&ResultMan::SlotTable(gs, 1), &ResultMan::slotPointMasterTreating);
+    gs.handi = {2, 1};  // the other's handicap comes first
+    EXPECT_EQ(&ResultMan::SlotTable(gs, 0), &ResultMan::slotPointMasterTreating);
+    EXPECT_EQ(ResultMan::slotPointMaster.size(), 27u);
+    EXPECT_EQ(ResultMan::slotPointMasterTreating.size(), 27u);
+    EXPECT_EQ(ResultMan::slotPointMasterHumility.size(), 26u);
+    // Only 1 of the generous table is below 100; only 200 of the harsh one above 1.
+    EXPECT_EQ(std::count_if(ResultMan::slotPointMasterTreating.begin(), ResultMan::slotPointMasterTreating.end(),
+                            [](int v) { return v < 100; }),
+              1);
+    EXPECT_EQ(std::count_if(ResultMan::slotPointMasterHumility.begin(), ResultMan::slotPointMasterHumility.end(),
+                            [](int v) { return v > 1; }),
+              1);
+
+    gs.score = {300, 300};
+    EXPECT_TRUE(ResultMan::ComAcceptsSlot(gs, 1));
+    gs.score = {300, 301};
+    EXPECT_FALSE(ResultMan::ComAcceptsSlot(gs, 1));
+    EXPECT_TRUE(ResultMan::ComAcceptsSlot(gs, 0));
+}
+
+TEST(ResultRules, TheReelKeepsItsValuesAndPartsEqualNeighbours) {
+    for (int seed = 0; seed < 20; ++seed) {
+        engine::Random::InitState(seed);
+        for (const std::vector<int>* table :
+             {&ResultMan::slotPointMaster, &ResultMan::slotPointMasterTreating, &ResultMan::slotPointMasterHumility}) {
+            const std::vector<int> reel = ResultMan::PrepareReel(*table, 0);
+            std::vector<int> a = reel, b = *table;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            EXPECT_EQ(a, b);
+            // Equal neighbours remain only where nothing different follows.
+            for (size_t i = 0; i + 1 < reel.size(); ++i)
+                if (reel[i] == reel[i + 1])
+                    EXPECT_TRUE(std::all_of(reel.begin() + static_cast<long>(i), reel.end(),
+                                            [&](int v) { return v == reel[i]; }))
+                        << seed << " at " << i;
+        }
+    }
+    EXPECT_EQ(ResultMan::PrepareReel(ResultMan::slotPointMaster, 1000), std::vector<int>{1000});
+    EXPECT_EQ(ResultMan::Mod(3 - 5, 4), 2);  // the label after five writes
+}
+
+// ---------------------------------------------------------------------------------------------
+// The screen in the game's scene
+
+class ResultScreen : public MainSceneFixture {
+  protected:
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        Load();
+        Frames(1);
+        gs = Gb::GameStatus();
+        rm = Go("ResultRoot")->GetComponent<ResultMan>();
+        ASSERT_NE(rm, nullptr);
+        gs->lv = QzDat::instance().lvList[0];
+        gs->com = {nullptr, Com::list()[1]};
+        gs->you = 0;
+        gs->qzListThisPlay = {QzDat::instance().list[0]};
+        gs->qzNum = 0;
+        gs->prizeEnabled = {true, true};
+        gs->quizEnabled.fill(true);
+    }
+    // A play in which both prizes are drawn: the same times and wrong counts.
+    void DrawnPrizes() {
+        gs->totalAnsTime = {6, 6};
+        gs->ansCount = {3, 3};
+        gs->wrongCnt = {1, 1};
+    }
+    // Runs until the step is `until` or the seconds pass; returns the steps seen, in order.
+    std::vector<RSTEP> RunUntil(RSTEP until, float seconds) {
+        std::vector<RSTEP> seen;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (seen.empty() || seen.back() != rm->Step()) seen.push_back(rm->Step());
+            if (rm->Step() == until || !Go("ResultRoot")->activeSelf()) break;
+            Frames(1);
+        }
+        return seen;
+    }
+    void Open() { Gb::Director()->SetScrMode(ScreenMode::RESULT); }
+
+    GameStatus* gs = nullptr;
+    ResultMan* rm = nullptr;
+};
+
+TEST_F(ResultScreen, StepsFollowThePrizeSwitches) {
+    using S = RSTEP;
+    struct Case {
+        bool speed, accuracy;
+        std::vector<RSTEP> steps;
+    };
+    const Case cases[] = {
+        {true, true,
+         {S::TITLE, S::PP1, S::FAST1, S::FAST2, S::FAST3, S::FAST4, S::EXACT1, S::EXACT2, S::EXACT3, S::EXACT4, S::RS1,
+          S::RS2}},
+        {false, true, {S::TITLE, S::PP1, S::EXACT1, S::EXACT2, S::EXACT3, S::EXACT4, S::RS1, S::RS2}},
+        {true, false, {S::TITLE, S::PP1, S::FAST1, S::FAST2, S::FAST3, S::FAST4, S::RS1, S::RS2}},
+        {false, false, {S::TITLE, S::RS1, S::RS2}},
+    };
+    for (const Case& c : cases) {
+        DrawnPrizes();
+        gs->score = {300, 100};
+        gs->prizeEnabled = {c.speed, c.accuracy};
+        Open();
+        EXPECT_EQ(RunUntil(RSTEP::RS2, 60), c.steps) << c.speed << c.accuracy;
+        Gb::Director()->SetScrMode(ScreenMode::MENU);
+    }
+}
+
+TEST_F(ResultScreen, ATouchSkipsTheTitleAndAWonPrizeOffersTheSpin) {
+    gs->totalAnsTime = {3, 9};  // player 0 is faster
+    gs->ansCount = {3, 3};
+    gs->score = {300, 100};
+    Open();
+    Frames(10);
+    rm->OnBtnPressed("bg");
+    Frames(2);
+    EXPECT_EQ(rm->Step(), RSTEP::PP1);
+    RunUntil(RSTEP::FAST4, 20);
+    const float at = engine::Time::time();
+    RunUntil(RSTEP::SLOT1, 5);
+    EXPECT_EQ(rm->SlotPlayer(), 0);
+    EXPECT_NEAR(engine::Time::time() - at, 2, 0.05f);  // the offer 2 s after the crown
+    EXPECT_TRUE(Go("btnYes")->activeSelf());
+    EXPECT_TRUE(Go("btnNo")->activeSelf());
+    EXPECT_FALSE(Go("btnYes2")->activeSelf());
+    rm->OnBtnPressed("no");
+    RunUntil(RSTEP::EXACT1, 3);
+    EXPECT_EQ(rm->Step(), RSTEP::EXACT1);
+}
+
+TEST_F(ResultScreen, AComputerSpinsWhenNotAheadAndTheReelStartsWithItsJackpotInTheWindow) {
+    gs->totalAnsTime = {9, 3};  // the computer is faster
+    gs->ansCount = {3, 3};
+    gs->score = {300, 300};
+    gs->prizeEnabled = {true, false};
+    Open();
+    RunUntil(RSTEP::SLOT3, 30);
+    ASSERT_EQ(rm->Step(), RSTEP::SLOT3);
+    EXPECT_TRUE(rm->TrySlot());
+    EXPECT_EQ(rm->WindowValue(), 200);  // the ordinary table's largest value
+    RunUntil(RSTEP::SLOT6, 30);
+    ASSERT_EQ(rm->Step(), RSTEP::SLOT6);
+    EXPECT_EQ(gs->score[1], 300 + rm->SlotGetScore());
+    EXPECT_EQ(rm->SlotGetScore(), rm->WindowValue());
+    RunUntil(RSTEP::RS1, 6);
+    EXPECT_EQ(rm->Step(), RSTEP::RS1);  // after the last prize's spin: the ranking
+}
+
+TEST_F(ResultScreen, ALongFrameStillRefillsEveryLabelThatPassed) {
+    gs->totalAnsTime = {9, 3};
+    gs->ansCount = {3, 3};
+    gs->score = {300, 300};
+    gs->prizeEnabled = {true, false};
+    Open();
+    RunUntil(RSTEP::SLOT4, 30);
+    ASSERT_EQ(rm->Step(), RSTEP::SLOT4);
+    engine::Time::SetFrameStep(1.0f / 3);
+    for (int i = 0; i < 6 && rm->Step() == RSTEP::SLOT4; ++i) {
+        Frames(1);
+        // Every label that wrapped got its write: writes run one spacing ahead of the travel.
+        EXPECT_LT(rm->SlotY(), ResultMan::SLOT_INT_Y * static_cast<float>(rm->SlotWrites() - 3));
+    }
+    engine::Time::SetFrameStep(1.0f / 60);
+}
+
+TEST_F(ResultScreen, ATieLeadsToSuddenDeathAndThePlayIsRecordedOnce) {
+    DrawnPrizes();
+    gs->prizeEnabled = {false, false};
+    gs->score = {200, 200};
+    const int plays = gs->playCnt;
+    Open();
+    RunUntil(RSTEP::DRAW3, 40);
+    EXPECT_FALSE(Go("ResultRoot")->activeSelf());
+    EXPECT_TRUE(Go("QzTitleRoot")->activeSelf());
+    EXPECT_TRUE(gs->suddenDeath);
+    EXPECT_EQ(gs->playCnt, plays);  // nothing recorded for the tie
+    // The sudden death is won: the screen starts at the ranking and records the play.
+    Gb::Director()->SetScrMode(ScreenMode::MENU);
+    gs->score = {260, 200};
+    Open();
+    EXPECT_EQ(rm->Step(), RSTEP::RS1);
+    EXPECT_EQ(gs->playCnt, plays + 1);
+    EXPECT_EQ(gs->vsComWinCnt[0][1], 1);
+}
+
+TEST_F(ResultScreen, ADemonstrationRecordsNothing) {
+    DrawnPrizes();
+    gs->prizeEnabled = {false, false};
+    gs->com = {Com::list()[2], Com::list()[4]};
+    gs->isDemo = true;
+    gs->score = {500, 200};
+    const int plays = gs->playCnt;
+    Open();
+    RunUntil(RSTEP::RS2, 10);
+    EXPECT_EQ(gs->playCnt, plays);
+}
+
+TEST_F(ResultScreen, AWinAgainstTheComputerTypesItsCommentAndWinsTheMedal) {
+    DrawnPrizes();
+    gs->prizeEnabled = {false, false};
+    gs->score = {600, 100};
+    Open();
+    RunUntil(RSTEP::RS5, 40);
+    ASSERT_EQ(rm->Step(), RSTEP::RS5);
+    EXPECT_TRUE(Go("imgMedal")->activeSelf());
+    EXPECT_FALSE(rm->Congrats().empty());
+    RunUntil(RSTEP::RS6, 10);
+    EXPECT_TRUE(Go("btnReturn")->activeSelf());
+    EXPECT_TRUE(Go("btnShare")->activeSelf());
+    rm->OnBtnPressed("share");
+    const int once = TestLog::Count("かったよ");
+    EXPECT_GT(once, 0);
+    rm->OnBtnPressed("share");
+    EXPECT_EQ(rm->Step(), RSTEP::RS6);
+    EXPECT_EQ(TestLog::Count("かったよ"), 2 * once);
+}
+
+}  // namespace
