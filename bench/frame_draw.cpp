@@ -1,7 +1,8 @@
 // Goal: no frame of the game's own screens takes more than 16 ms to update and draw at the
 // window's size, and the median frame stays within 8 ms. Each run starts with a cold renderer
 // (no glyph or picture cached), as the first time a player sees the screen. Counters: the
-// worst and the median frame in milliseconds, and how many frames went over 16 ms.
+// worst and the median frame in milliseconds, how many frames went over 16 ms, and the most the
+// glyph cache held.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,6 +38,7 @@ constexpr int WINDOW_W = 1280, WINDOW_H = 720;  // the window's size when it ope
 
 struct FrameTimes {
     std::vector<double> ms;
+    size_t glyphBytes = 0;  // the most the glyph cache held after a frame
     void Report(benchmark::State& state) {
         if (ms.empty()) return;
         std::vector<double> sorted = ms;
@@ -45,6 +47,7 @@ struct FrameTimes {
         state.counters["median_ms"] = sorted[sorted.size() / 2];
         state.counters["over16"] =
             static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [](double v) { return v > 16; }));
+        state.counters["glyph_MB"] = static_cast<double>(glyphBytes) / (1 << 20);
         state.counters["frames"] = static_cast<double>(sorted.size() / std::max<size_t>(1, state.iterations()));
     }
 };
@@ -90,6 +93,7 @@ struct GameWindow {
         renderer.Render(scene);
         benchmark::DoNotOptimize(renderer.frame().Pixels());
         times.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        times.glyphBytes = std::max(times.glyphBytes, renderer.glyphs().bytes());
         // KQ_SHOTS_DIR keeps every 15th frame for a look.
         static const char* shots = std::getenv("KQ_SHOTS_DIR");
         if (shots && times.ms.size() % 15 == 0) {

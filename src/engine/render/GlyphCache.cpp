@@ -106,9 +106,14 @@ int GlyphCache::Bucket(int pixelSize) {
     pixelSize = std::clamp(pixelSize, MIN_SIZE, MAX_SIZE);
     if (pixelSize <= 24) return pixelSize;
     // Steps of about 4% above: a label that grows in a tween reuses a few sizes, and a glyph
-    // stretched by 2% looks the same.
+    // stretched by 2% looks the same. Past COARSE_FROM pixels, steps of 12%: such text passes
+    // by in a zoom, and each of its pictures costs a megabyte with its outline.
+    static const int fine = static_cast<int>(std::floor(std::log(COARSE_FROM / 24.0) / std::log(1.04)));
+    static const double coarseBase = 24.0 * std::pow(1.04, fine);
     const double steps = std::round(std::log(pixelSize / 24.0) / std::log(1.04));
-    return std::clamp(static_cast<int>(std::lround(24.0 * std::pow(1.04, steps))), MIN_SIZE, MAX_SIZE);
+    double size = 24.0 * std::pow(1.04, steps);
+    if (size > COARSE_FROM) size = coarseBase * std::pow(1.12, std::round(std::log(pixelSize / coarseBase) / std::log(1.12)));
+    return std::clamp(static_cast<int>(std::lround(size)), MIN_SIZE, MAX_SIZE);
 }
 
 GlyphCache::~GlyphCache() {
@@ -116,12 +121,25 @@ GlyphCache::~GlyphCache() {
 }
 
 void GlyphCache::Trim() {
-    if (glyphs.size() > MAX_GLYPHS) glyphs.clear();
+    if (heldBytes > maxBytes || glyphs.size() > MAX_GLYPHS) {
+        std::vector<decltype(glyphs)::iterator> idle;
+        for (auto it = glyphs.begin(); it != glyphs.end(); ++it)
+            if (it->second->lastUsed < frame) idle.push_back(it);
+        std::sort(idle.begin(), idle.end(),
+                  [](const auto& a, const auto& b) { return a->second->lastUsed < b->second->lastUsed; });
+        for (const auto& it : idle) {
+            if (heldBytes <= maxBytes / 4 * 3 && glyphs.size() <= MAX_GLYPHS / 4 * 3) break;
+            heldBytes -= it->second->bytes;
+            glyphs.erase(it);
+        }
+    }
+    ++frame;
     spent = 0;
 }
 
 void GlyphCache::Clear() {
     glyphs.clear();
+    heldBytes = 0;
     for (auto& [key, font] : fonts)
         if (font && TTF_WasInit()) TTF_CloseFont(font);
     fonts.clear();
@@ -153,7 +171,7 @@ const GlyphCache::Glyph& GlyphCache::Get(const FontFace& face, char32_t codepoin
     outline = std::clamp(std::round(outline * 4) / 4, 0.0f, static_cast<float>(pixelSize));
     std::string key = Key(face, codepoint, pixelSize, outline);
     auto it = glyphs.find(key);
-    if (it != glyphs.end()) return *it->second;
+    if (it != glyphs.end()) return Use(*it->second);
     return Make(face, codepoint, pixelSize, outline, std::move(key));
 }
 
@@ -163,7 +181,7 @@ const GlyphCache::Glyph& GlyphCache::GetScaled(const FontFace& face, char32_t co
     const float outline = OutlineFor(bucket, outlineWidth);
     std::string key = Key(face, codepoint, bucket, outline);
     auto it = glyphs.find(key);
-    if (it != glyphs.end()) return *it->second;
+    if (it != glyphs.end()) return Use(*it->second);
     if (spent >= FRAME_BUDGET) {
         // The nearest bucket made before, smaller or larger, with the outline of its own size.
         const std::vector<int>& all = Buckets();
@@ -173,7 +191,7 @@ const GlyphCache::Glyph& GlyphCache::GetScaled(const FontFace& face, char32_t co
                 if (i < 0 || i >= static_cast<std::ptrdiff_t>(all.size())) continue;
                 const int b = all[static_cast<size_t>(i)];
                 auto near = glyphs.find(Key(face, codepoint, b, OutlineFor(b, outlineWidth)));
-                if (near != glyphs.end()) return *near->second;
+                if (near != glyphs.end()) return Use(*near->second);
             }
     }
     return Make(face, codepoint, bucket, outline, std::move(key));
@@ -225,7 +243,10 @@ const GlyphCache::Glyph& GlyphCache::Make(const FontFace& face, char32_t codepoi
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
     }
-    return *glyphs.emplace(key, std::move(glyph)).first->second;
+    for (int i = 0; i < glyph->bitmap.levelCount(); ++i)
+        glyph->bytes += glyph->bitmap.level(i).pixels.size() * sizeof(std::uint32_t);
+    heldBytes += glyph->bytes;
+    return Use(*glyphs.emplace(key, std::move(glyph)).first->second);
 }
 
 }  // namespace engine

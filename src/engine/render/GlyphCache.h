@@ -25,22 +25,29 @@ class GlyphCache {
         Bitmap bitmap;  // empty for a glyph without ink
         // The ink box inside the picture, in its pixels, before any outline growth.
         int inkLeft = 0, inkTop = 0, inkWidth = 0, inkHeight = 0;
+        long lastUsed = 0;  // the cache's frame count when it was last handed out
+        size_t bytes = 0;   // of the picture and its smaller levels
     };
 
-    GlyphCache() = default;
+    // `maxBytes`: the pictures kept between frames (see Trim).
+    explicit GlyphCache(size_t maxBytes = MAX_BYTES) : maxBytes(maxBytes) {}
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
     // Pixel sizes are kept to [MIN_SIZE, MAX_SIZE] (larger glyphs are scaled up) and, above 24,
-    // to steps of about 4%; the picture is stretched over the laid-out box anyway.
-    static constexpr int MIN_SIZE = 4, MAX_SIZE = 320;
+    // to steps of about 4%, above COARSE_FROM of about 12%; the picture is stretched over the
+    // laid-out box anyway.
+    static constexpr int MIN_SIZE = 4, MAX_SIZE = 320, COARSE_FROM = 160;
     static int Bucket(int pixelSize);
     static const std::vector<int>& Buckets();  // every bucket, smallest first
-    // Past this many glyphs Trim empties the cache (a bound on memory; what is in use comes back).
+    // Bounds on what is kept: past either, Trim lets go of the glyphs that the last frame did not
+    // use, least recently used first, down to three quarters of the bound. Text that grows in
+    // a tween leaves many sizes behind; the sizes on screen stay.
     static constexpr size_t MAX_GLYPHS = 20000;
-    // Between frames only: glyphs handed out before are gone afterwards. Starts the next frame's
-    // budget of new pictures.
+    static constexpr size_t MAX_BYTES = size_t{64} << 20;
+    // Between frames only: glyphs handed out before may be gone afterwards. Starts the next
+    // frame's budget of new pictures.
     void Trim();
     // New picture pixels one frame may make while another size of the same glyph is there to
     // stand in (about 3 ms of work): past it, text that grows or shrinks in a tween is drawn
@@ -65,6 +72,7 @@ class GlyphCache {
     // once the frame's budget is spent.
     const Glyph& GetScaled(const FontFace& face, char32_t codepoint, int pixelSize, float outlineWidth);
     size_t size() const { return glyphs.size(); }
+    size_t bytes() const { return heldBytes; }
     void Clear();
 
   private:
@@ -72,6 +80,14 @@ class GlyphCache {
     static std::string Key(const FontFace& face, char32_t codepoint, int bucket, float outline);
     const Glyph& Make(const FontFace& face, char32_t codepoint, int bucket, float outline, std::string key);
 
+    const Glyph& Use(Glyph& g) {
+        g.lastUsed = frame;
+        return g;
+    }
+
+    size_t maxBytes;
+    size_t heldBytes = 0;
+    long frame = 0;
     long spent = 0;  // picture pixels made this frame
 
     std::unordered_map<std::string, TTF_Font*> fonts;

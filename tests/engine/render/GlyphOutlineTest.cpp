@@ -8,6 +8,8 @@
 #include "RenderFixture.h"
 #include "engine/core/Math.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/text/FontAsset.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Label.h"
 
 using namespace engine;
@@ -116,6 +118,31 @@ TEST_F(RenderTest, OutlinesScaleWithTheirLabel) {
     }
     // One face and one outline picture per bucket.
     EXPECT_LE(renderer.glyphs().size(), 2 * buckets.size());
+}
+
+}  // namespace
+
+namespace {
+
+// Past its byte bound the cache lets go of what the last frame did not use, and keeps what it
+// did (the same pictures, not made again).
+TEST(GlyphCacheBound, TrimKeepsTheLastFramesGlyphsAndDropsIdleOnes) {
+    const FontFace* face = Fonts::Default()->faces().at(0);
+    GlyphCache cache(300 << 10);
+    const std::u32string text = U"漢字山川田森林石花草木水火土金空雨雪風竹";
+    std::vector<const GlyphCache::Glyph*> first;
+    for (const char32_t c : text)
+        first.push_back(&cache.Get(*face, c, 100, 0));
+    ASSERT_GT(cache.bytes(), size_t{300} << 10);
+    cache.Trim();  // everything was in use: all stays
+    EXPECT_EQ(cache.size(), text.size());
+    EXPECT_EQ(&cache.Get(*face, text[0], 100, 0), first[0]);
+    EXPECT_EQ(&cache.Get(*face, text[1], 100, 0), first[1]);
+    cache.Trim();
+    EXPECT_LE(cache.bytes(), size_t{300} << 10);
+    EXPECT_LT(cache.size(), text.size());
+    EXPECT_EQ(&cache.Get(*face, text[0], 100, 0), first[0]);
+    EXPECT_EQ(&cache.Get(*face, text[1], 100, 0), first[1]);
 }
 
 }  // namespace

@@ -317,7 +317,9 @@ TEST(GlyphCacheTest, SizesAboveTwentyFourComeInSmallSteps) {
     int last = 0, distinct = 0;
     for (int px = 25; px <= 200; ++px) {
         const int b = GlyphCache::Bucket(px);
-        EXPECT_LE(std::abs(b - px), px * 0.025 + 0.5) << px;
+        // Past COARSE_FROM the steps are coarser: such large text is in a zoom.
+        const double share = px <= GlyphCache::COARSE_FROM ? 0.025 : 0.065;
+        EXPECT_LE(std::abs(b - px), px * share + 0.5) << px;
         if (b != last) ++distinct;
         last = b;
     }
