@@ -150,4 +150,32 @@ void BM_DrawWholeQuizFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawWholeQuizFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The result screen after a play against a computer: both prizes, the ranking, the comment and
+// the bonus slot machine, for as long as it shows by itself (at most 40 s).
+void BM_DrawResultFrames(benchmark::State& state) {
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<GameWindow>();
+        GameStatus* gs = Gb::GameStatus();
+        gs->com = {nullptr, Com::list()[1]};
+        gs->you = 0;
+        gs->qzNum = static_cast<int>(gs->qzListThisPlay.size()) - 1;
+        gs->prizeEnabled = {true, true};
+        gs->score = {1230, 880};
+        gs->totalAnsTime = {40, 55};
+        gs->ansCount = {12, 9};
+        gs->wrongCnt = {2, 4};
+        state.ResumeTiming();
+        Gb::Director()->SetScrMode(ScreenMode::RESULT);
+        for (int i = 0; i < 60 * 40 && game->Shown("ResultRoot"); ++i)
+            game->Frame(times);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_DrawResultFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 }  // namespace
