@@ -66,8 +66,8 @@ const Control* Nearest(const std::vector<Control>& list, const Control& from, en
 void MenuMan::UpdateKeys() {
     if (!keyMark) keyMark = SceneExtension::FindChild(this, "imgKeyFocus");
     if (engine::Input::GetPointerDown(0)) keyFocus = nullptr, keyboardMode = false;
-    // A focused text field takes the keys itself.
-    if (engine::PointerInput::keyboardFocus()) {
+    // A focused text field takes the keys itself, a dialog its own buttons.
+    if (engine::PointerInput::keyboardFocus() || DialogUp()) {
         if (keyMark) keyMark->SetActive(false);
         return;
     }

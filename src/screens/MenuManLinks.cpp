@@ -6,6 +6,7 @@
 
 namespace MenuManLinks {
 
+// The background and the dialog box are placeholders yet: no background to start, no dialog up.
 void StartMenuBackground() {}
 
 bool DialogUp() {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
+#include "engine/core/RectTransform.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
+#include "frame/SceneExtension.h"
 #include "frame/TextLocalizer.h"
 #include "frame/TextManager.h"
 #include "play/QzDat.h"
@@ -118,6 +122,59 @@ TEST_F(MenuEditions, PicturesOfEveryPanelInBothLanguagesAndWindowShapes) {
             Menu()->OnBtnPressed("Settings");
             Wait(0.6f);
             Shot("settings" + suffix);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every picture and label of each panel lies inside the window, on a wide screen and on a 4:3
+// one, where the canvas keeps its height and loses the sides.
+TEST_F(MenuEditions, NothingOfAnyPanelLeavesTheWindow) {
+    struct Shape {
+        int w, h;
+    };
+    for (const auto [edition, shape] : {std::pair{AppType::Kanji, Shape{1920, 1080}}, std::pair{AppType::Kanji, Shape{1440, 1080}},
+                                        std::pair{AppType::Kanji2, Shape{1440, 1080}}, std::pair{AppType::Sansu, Shape{1440, 1080}}}) {
+        SetScreen(shape.w, shape.h);
+        const float halfW = 540.f * static_cast<float>(shape.w) / static_cast<float>(shape.h);
+        OpenAs(edition);
+        Menu()->OnBtnPressed("Lang");  // the longer English texts too
+        gs->vsComWinCnt[0][3] = 1;
+        gs->lv = QzDat::instance().lvList[0];
+        const std::pair<const char*, std::function<void()>> panels[] = {
+            {"grade", [this] { Menu()->ShowSelLevel(false); }},
+            {"opponent", [this] { Menu()->OnLevelBtnPressed(0); }},
+            {"confirm", [this] { Menu()->OnIntlBtn(0); }},
+            {"continue", [this] { Menu()->ShowContinue(); }},
+            {"settings", [this] { Menu()->ShowSettings(); }},
+        };
+        for (const auto& [name, show] : panels) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(shape.w) + " in edition " +
+                         std::to_string(static_cast<int>(edition)));
+            Settle();
+            show();
+            Wait(1.5f);
+            engine::Transform* root = At("MenuRoot")->transform();
+            for (engine::Graphic* g : At("MenuRoot")->GetComponentsInChildren<engine::Graphic>()) {
+                if (g->color().a <= 0 || SceneExtension::HasParent(g->gameObject(), "imgKeyFocus")) continue;
+                engine::Vector3 corners[4];
+                g->rect()->GetWorldCorners(corners);
+                float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+                for (const engine::Vector3& c : corners) {
+                    const engine::Vector3 p = root->InverseTransformPoint(c);
+                    left = std::min(left, p.x), right = std::max(right, p.x);
+                    bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+                }
+                if (std::fabs((left + right) / 2) > halfW) continue;  // slid out of sight, not cut
+                const std::string what = g->gameObject()->HierarchyPath();
+                EXPECT_GE(left, -halfW - 1) << what;
+                EXPECT_LE(right, halfW + 1) << what;
+                EXPECT_GE(bottom, -541.f) << what;
+                EXPECT_LE(top, 541.f) << what;
+            }
         }
     }
 }

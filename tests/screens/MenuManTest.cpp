@@ -244,8 +244,11 @@ TEST_F(MenuTest, ChildrenSlideToTheirPlacesAndOutToTheLeftOrRight) {
 
 TEST_F(MenuTest, TheBackKeyQuitsUnlessADialogIsUp) {
     Open();
+    const engine::Vector3 size = At("txtLevel")->transform()->localScale();
     Key("Escape");
     EXPECT_TRUE(engine::Platform::quitRequested());
+    Wait(0.5f);
+    EXPECT_EQ(At("txtLevel")->transform()->localScale(), size);  // grew and came back to its size
 }
 
 TEST_F(MenuTest, SettingsNeedOneQuizAndAreWrittenToTheFileAtOnce) {
