@@ -12,6 +12,7 @@
 #include "play/MainManLinks.h"
 #include "play/QzLogicBase.h"
 #include "play/STEP.h"
+#include "screens/IDiagBtnPressedEventHandler.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +33,7 @@ class GameStatus;
 // Steps are entered only through SetStep, whose entry actions run while `step` still holds the
 // previous step. Clocks are game time: e = now - stepStartedTime, s = now - subStepStartedTime.
 // Every tween the screen makes carries TWEEN_ID, so others can end the screen's own tweens only.
-class MainMan : public engine::Component {
+class MainMan : public engine::Component, public IDiagBtnPressedEventHandler {
   public:
     static constexpr float ANSBTN_WIDE = 240;
     static constexpr float ANSBTN_NORMAL = 160;
@@ -77,7 +78,7 @@ class MainMan : public engine::Component {
     void ReturnToMenu();
     void OnBackPressed();
     void OnBtnPressed(const std::string& btnName);
-    void OnDiagBtnPressed(const std::string& diagId, int btnId);
+    void OnDiagBtnPressed(const std::string& diagId, int btnId) override;
     void RefreshInfo();
     // Ends the screen's own running tweens and delayed calls at once, completing them.
     static int CompleteOwnTweens();

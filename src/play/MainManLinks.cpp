@@ -7,12 +7,12 @@
 #include "frame/Gb.h"
 #include "frame/SoundMan.h"
 #include "play/GameStatusBox.h"
+#include "screens/BackAnimMan.h"
 #include "screens/FaceCont.h"
 
 namespace {
 
-// The game's own parts, reached through the registry. The background is a placeholder without
-// operations so far: that call changes nothing yet.
+// The game's own parts, reached through the registry.
 class GameLinks : public MainManLinks {
   public:
     void SetScrMode(ScreenMode mode) override {
@@ -22,6 +22,10 @@ class GameLinks : public MainManLinks {
     int Loop() const override { return Gb::Director() ? Gb::Director()->loop : 0; }
     void SetLoop(int loop) override {
         if (Director* d = Gb::Director()) d->loop = loop;
+    }
+
+    void BackStartMainAnim() override {
+        if (BackAnimMan* b = Gb::BackAnimMan()) b->StartAnim(BackAnim::Main);
     }
 
     void HeaderShow() override {

@@ -20,6 +20,7 @@
 #include "frame/TransformMemory.h"
 #include "play/GameStatus.h"
 #include "play/GameStatusBox.h"
+#include "screens/BackAnimMan.h"
 #include "play/MainMan.h"
 #include "play/QzLogicBase.h"
 
@@ -177,6 +178,7 @@ void QzTitleMan::Init() {
     SoundMan::PlaySe(se, -1, 1);
     SoundMan::StopBgm();
 
+    if (BackAnimMan* back = Gb::BackAnimMan()) back->StartAnim(BackAnim::QzTitle);
     if (GameStatusBox* header = Gb::GameStatusBox()) header->Hide();
     engine::Log::Info("QzTitleMan.Init : End!");
 }

@@ -316,6 +316,23 @@ void SceneRenderer::AddImage(Image& image, float alpha) {
     }
     const Rect r = image.DrawRect();
     const Affine a(*image.transform());
+    if (image.type == Image::Type::Sliced && bitmap) {
+        for (const Image::Slice& cell : image.Slices()) {
+            Quad q = LocalQuad(a, cell.rect.x, cell.rect.y, cell.rect.xMax(), cell.rect.yMax());
+            q.bitmap = bitmap;
+            q.u0 = cell.u0;
+            q.u1 = cell.u1;
+            q.v0 = 1 - cell.s0;  // bitmaps run top-down
+            q.v1 = 1 - cell.s1;
+            q.c00 = q.c10 = q.c01 = q.c11 = color;
+            const float across = Length(q.edgeS), up = Length(q.edgeT);
+            const float ratio = std::max(across > 0 ? bitmap->width() * (cell.u1 - cell.u0) / across : 1.0f,
+                                         up > 0 ? bitmap->height() * (cell.s1 - cell.s0) / up : 1.0f);
+            q.level = Raster::LevelFor(*bitmap, ratio);
+            Push(q);
+        }
+        return;
+    }
     float x0 = r.x, y0 = r.y, x1 = r.xMax(), y1 = r.yMax();
     float u0 = 0, u1 = 1, s0 = 0, s1 = 1;  // u across, s up (as fractions of the picture)
     Quad q;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -11,7 +13,7 @@ namespace engine {
 // left (3), clockwise or not. fillAmount is 0..1.
 class Image : public Graphic {
   public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     const Sprite& sprite() const { return spriteValue; }
@@ -23,6 +25,23 @@ class Image : public Graphic {
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;  // fit the sprite's aspect inside the box, centred
+
+    // Sliced: the sprite's border (in its pixels) keeps its size in the box, scaled down evenly
+    // when the box is narrower or lower than two borders; the edges stretch along their length,
+    // the middle both ways.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    Border border;
+    // One cell of a sliced picture: a local rectangle and the part of the picture it shows (u
+    // across, s up, as fractions of the picture).
+    struct Slice {
+        Rect rect;
+        float u0, u1, s0, s1;
+    };
+    // The up to nine cells of the box, bottom row first, left to right; empty ones left out. A
+    // sprite without a size gives the whole box as one cell.
+    std::vector<Slice> Slices() const;
 
     float fillAmount() const { return fill; }
     void SetFillAmount(float amount) { fill = Clamp01(amount); }

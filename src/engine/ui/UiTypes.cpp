@@ -143,7 +143,27 @@ void RegisterComponents() {
                                  i.SetSprite(s);
                                  return true;
                              }))
-        .Enum("type", &Image::type, {"Simple", "Filled"})
+        .Enum("type", &Image::type, {"Simple", "Filled", "Sliced"})
+        // "type" also names the component in a scene file: this name avoids the clash.
+        .Enum("imageType", &Image::type, {"Simple", "Filled", "Sliced"})
+        .Field("border", std::function<bool(Image&, const FieldNode&, std::string&)>(
+                             [](Image& i, const FieldNode& n, std::string& e) {
+                                 float v[4] = {};
+                                 if (!n.IsSequence() || n.size() != 4) {
+                                     e = "a border is [left, bottom, right, top]";
+                                     return false;
+                                 }
+                                 for (size_t k = 0; k < 4; ++k) {
+                                     const auto f = n[k].AsFloat();
+                                     if (!f) {
+                                         e = "a border is [left, bottom, right, top]";
+                                         return false;
+                                     }
+                                     v[k] = static_cast<float>(*f);
+                                 }
+                                 i.border = {v[0], v[1], v[2], v[3]};
+                                 return true;
+                             }))
         .Enum("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"})
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", Setter<Image>(&Image::SetFillAmount))

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "RenderFixture.h"
 #include "engine/fx/Camera.h"
@@ -213,6 +214,52 @@ TEST_F(RenderTest, FilledImagesShowTheirPart) {
     ExpectColor(At(150 - 20, -10), Color::White());
     ExpectColor(At(150 + 20, -10), Color::Black());
     ExpectColor(At(150 - 20, 10), Color::Black());
+}
+
+TEST_F(RenderTest, SlicedImagesKeepTheirCornersAndStretchTheRest) {
+    // 30 x 30: a red frame of 10 around a blue middle, green edge centres.
+    auto texture = std::make_shared<Texture>(30, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
+            texture->SetPixel(x, y, edgeX && edgeY ? RED : edgeX || edgeY ? GREEN : BLUE);
+        }
+    Colored("Back", 0, 0, W, H, Color::Black());
+    for (const auto& [name, x, type] : {std::tuple{"Sliced", -160.0f, Image::Type::Sliced},
+                                        {"Stretched", 160.0f, Image::Type::Simple}}) {
+        Image* image = Colored(name, x, 0, 300, 100, Color::White());
+        image->SetSprite({"", {30, 30}, texture});
+        image->type = type;
+        image->border = {10, 10, 10, 10};
+    }
+    Draw();
+    // The sliced one: 10-pixel corners, edges between them, the middle filling the rest.
+    ExpectColor(At(-160 - 145, 45), RED);
+    ExpectColor(At(-160 - 120, 45), GREEN);
+    ExpectColor(At(-160 - 145, 20), GREEN);
+    ExpectColor(At(-160 - 120, 20), BLUE);
+    ExpectColor(At(-160 + 145, -45), RED);
+    // Stretched, the corner covers a third of each side.
+    ExpectColor(At(160 - 120, 45), RED);
+    ExpectColor(At(160 - 145, 20), RED);
+}
+
+TEST(ImageSlices, BordersShrinkEvenlyInASmallBoxAndNoSizeGivesOneCell) {
+    Scene scene;
+    GameObject* o = scene.CreateObject("Box");
+    o->EnsureRectTransform()->SetSizeDelta({40, 200});
+    Image* image = o->AddComponent<Image>();
+    image->SetSprite({"p", {100, 100}, nullptr});
+    image->border = {30, 10, 30, 10};  // 60 across a 40-wide box: two thirds of the border
+    const auto cells = image->Slices();
+    ASSERT_EQ(cells.size(), 6u);  // the middle column is empty
+    EXPECT_FLOAT_EQ(cells[0].rect.width, 20);
+    EXPECT_NEAR(cells[0].rect.height, 10 * 40.0f / 60, 1e-4);
+    EXPECT_FLOAT_EQ(cells[0].u1, 0.3f);
+    EXPECT_FLOAT_EQ(cells[1].u0, 0.7f);
+    image->SetSprite({"p", {0, 0}, nullptr});
+    ASSERT_EQ(image->Slices().size(), 1u);
+    EXPECT_FLOAT_EQ(image->Slices()[0].rect.height, 200);
 }
 
 TEST_F(RenderTest, DisabledCameraHidesWhatItFilmsAndRunsNoEffect) {
