@@ -1,7 +1,33 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include <string>
 
-// Placeholder for the message banner on "imgMes": it lets the registry and the start-up find it, and does
-// nothing yet.
-class MesMan : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+// The fading message banner on "imgMes": Show fades it in while it narrows from 17 times its
+// width (0.5 s), holds it for the duration, fades it out while it widens (0.5 s) and hides it.
+class MesMan : public engine::Component {
+  public:
+    static constexpr float FADE = 0.5f;  // seconds in and out
+
+    void Show(const std::string& mes, float duration);
+    // Alpha of the label and the image (colours kept); x scale 1 + 16 (1 - ratio^2).
+    void SetFade(float ratio);
+
+    float mesStartedTime = 0;
+    float mesDuration = 0.4f;
+
+  protected:
+    void Awake() override;
+    void Update() override;
+
+  private:
+    engine::Ref<engine::Image> imgMes;
+    engine::Ref<engine::Label> txtMes;
+};
