@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "play/Com.h"
 #include "play/PlayFixture.h"
 #include "support/TestLog.h"
@@ -16,6 +18,11 @@ class PlayState : public PlayTest {
     // A play of the enabled modes, standing at quiz `num`, whose question asks about `chars`.
     void Play(int num, std::string_view chars = "山") {
         ASSERT_TRUE(gs->InitPlay(QzType::None, false));
+        // The growing demerit: a quiz there without a fixed demerit of its own.
+        auto& list = gs->qzListThisPlay;
+        auto growing = std::find_if(list.begin(), list.end(), [](const QzLogicBase* q) { return q->fixedDemerit < 0; });
+        ASSERT_NE(growing, list.end());
+        std::iter_swap(list.begin() + num, growing);
         gs->qzNum = num;
         gs->CurQz()->GetKanji(chars);
     }

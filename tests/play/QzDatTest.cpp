@@ -187,6 +187,8 @@ TEST_F(Catalogue, EveryModeBuildsItsQuestionsAtEveryGrade) {
                 q->qsNum = i;
                 q->InitQuestion();
                 ASSERT_NE(q->CurKanjiSub(), nullptr);
+                // The grid's three questions share one grid and one clock: a find names its kanji.
+                if (q->qzType == QzType::Sagashi) continue;
                 // The memory quiz asks about one of the first question's four kanji.
                 const KanjiSub* asked = q->qzType == QzType::Kioku
                                             ? q->Qs0KanjiSubs()[static_cast<size_t>(q->CurQs()->collectAns)]
