@@ -29,11 +29,15 @@
 #include "frame/TransformMemory.h"
 #include "frame/Utf16.h"
 #include "frame/Util.h"
+#include "kanji/Kanji.h"
 #include "kanji/LevelKanji.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/GameStatusBox.h"
 #include "play/QzDat.h"
+#include "screens/BackAnimMan.h"
+#include "screens/DiagMan.h"
+#include "screens/ReviewManager.h"
 #include "screens/FaceCont.h"
 
 using engine::Ease;
@@ -141,7 +145,7 @@ void ResultMan::OnEnable() {
     engine::Platform::SetKeepAwake(true);
     if (GameStatusBox* h = Gb::GameStatusBox()) h->Hide();
     CleanupObj();
-    // The background animation (Result) starts here once it has its operations.
+    if (BackAnimMan* b = Gb::BackAnimMan()) b->StartAnim(BackAnim::Result);
     SoundMan::PlayBgm("result", true);
     if (director && director->debug && !gs->com[1]) {
         // Opened without a play: a level and an opponent to show.
@@ -841,14 +845,26 @@ void ResultMan::GotoGetChallenge() {
 }
 
 void ResultMan::ShowChallengeDialog() {
-    // Without a dialog box to ask in, the offer is passed over: the screen leaves for the title.
-    engine::Log::Info("ResultMan: no dialog box for the challenge offer");
-    Exit(ScreenMode::TOP);
+    DiagMan* d = Gb::DiagMan();
+    if (!d || !gs || gs->kjsGetChallenge.empty()) {
+        Exit(ScreenMode::TOP);
+        return;
+    }
+    const std::string mes = Formatter::Format(Text("confirm_challenge"), gs->kjsGetChallenge.front()->rare,
+                                              static_cast<int>(gs->kjsGetChallenge.size()));
+    d->Show(this, "Challenge", mes, 0.7f, Text("yes"), Text("no"), std::nullopt, false);
 }
 
 void ResultMan::RequestReview() {
+    // Without a store page to open the prompt asks nothing and counts nothing.
+    DiagMan* d = Gb::DiagMan();
+    if (!d || !ReviewManager::HasStorePage()) {
+        SetStep(RSTEP::CM1);
+        return;
+    }
+    // A review inside the game is never possible here: the player is asked in a dialog first.
+    d->Show(this, "Review", Text("please_review"), 0.5f, Text("yes"), Text("no"), std::nullopt, true);
     if (gs) gs->requestReviewCnt += 1;
-    SetStep(RSTEP::CM1);
 }
 
 void ResultMan::OnDiagBtnPressed(const std::string& diagId, int btnId) {

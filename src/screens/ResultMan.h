@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "frame/ComponentWithInit.h"
 #include "play/ScreenMode.h"
+#include "screens/IDiagBtnPressedEventHandler.h"
 
 namespace engine {
 class Button;
@@ -34,7 +35,7 @@ enum class RSTEP {
 // frame runs its per-frame part, and a step with a length moves on once that many seconds of
 // game time have passed. The device owner's side (GameStatus::you) decides whose comment, sound,
 // medal, review and share text it is; player 0 and 1 are the slots.
-class ResultMan : public ComponentWithInit {
+class ResultMan : public ComponentWithInit, public IDiagBtnPressedEventHandler {
   public:
     static constexpr float SLOT_START_SPEED = -1000;
     static constexpr float SLOT_TOP_SPEED = 5000;
@@ -81,7 +82,7 @@ class ResultMan : public ComponentWithInit {
     void SetStep(RSTEP newStep);
     void OnBtnPressed(const std::string& id);
     void OnSlotPressed();
-    void OnDiagBtnPressed(const std::string& diagId, int btnId);
+    void OnDiagBtnPressed(const std::string& diagId, int btnId) override;
     void GotoGetChallenge();
     void RequestReview();
     void ShareResults();
