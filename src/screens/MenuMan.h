@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "screens/IDiagBtnPressedEventHandler.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,7 @@ class GameStatus;
 // to the last accepted one are ignored. Panels slide: their children enter from the right and
 // leave to the left (reverse: the other way); a panel that slid out stays active with its
 // children off screen.
-class MenuMan : public engine::Component {
+class MenuMan : public engine::Component, public IDiagBtnPressedEventHandler {
   public:
     static constexpr float BTN_INTERVAL = 0.5f;
     // Seconds between "ConfirmYes" / "ContinueYes" and the play (game time).
@@ -79,7 +80,7 @@ class MenuMan : public engine::Component {
     void OnQuizEnabledValueChanged();
     void OnSoundBtn(int on);
     // The dialog listener: the menu shows no dialog of its own, so it does nothing.
-    void OnDiagBtnPressed(const std::string& diagId, int btnId);
+    void OnDiagBtnPressed(const std::string& diagId, int btnId) override;
 
     // --- Panels ---
     void ShowFirstScreen();

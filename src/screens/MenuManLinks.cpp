@@ -2,15 +2,19 @@
 
 #include "engine/ui/Sprite.h"
 #include "frame/Gb.h"
+#include "screens/BackAnimMan.h"
+#include "screens/DiagMan.h"
 #include "screens/FaceCont.h"
 
 namespace MenuManLinks {
 
-// The background and the dialog box are placeholders yet: no background to start, no dialog up.
-void StartMenuBackground() {}
+void StartMenuBackground() {
+    if (BackAnimMan* back = Gb::BackAnimMan()) back->StartAnim(BackAnim::Menu);
+}
 
 bool DialogUp() {
-    return false;
+    const DiagMan* diag = Gb::DiagMan();
+    return diag && diag->IsActive();
 }
 
 engine::Sprite FaceSprite(int comIndex) {

@@ -10,6 +10,7 @@
 #include "frame/TransformMemory.h"
 #include "play/Com.h"
 #include "play/QzDat.h"
+#include "screens/DiagMan.h"
 #include "screens/DictMan.h"
 #include "screens/MenuFixture.h"
 
@@ -244,11 +245,26 @@ TEST_F(MenuTest, ChildrenSlideToTheirPlacesAndOutToTheLeftOrRight) {
 
 TEST_F(MenuTest, TheBackKeyQuitsUnlessADialogIsUp) {
     Open();
+    int answer = -1;
+    Gb::DiagMan()->Show([&](int btn) { answer = btn; }, "?", 0.4f, std::string("OK"));
+    Frames(1);
     const engine::Vector3 size = At("txtLevel")->transform()->localScale();
+    Key("Escape");  // answers the dialog, and only animates the grade label
+    EXPECT_EQ(answer, 1);
+    EXPECT_FALSE(engine::Platform::quitRequested());
+    Wait(0.5f);
+    EXPECT_EQ(At("txtLevel")->transform()->localScale(), size);  // back to its size
+
+    // While a dialog is up the sound buttons do nothing either.
+    Gb::DiagMan()->Show([&](int btn) { answer = btn; }, "?", 0.4f, std::string("OK"));
+    Frames(1);
+    Menu()->OnSoundBtn(0);
+    EXPECT_FALSE(SoundMan::GetMute());
+    Gb::DiagMan()->OnBtnPressed(0);
+    Frames(1);
+
     Key("Escape");
     EXPECT_TRUE(engine::Platform::quitRequested());
-    Wait(0.5f);
-    EXPECT_EQ(At("txtLevel")->transform()->localScale(), size);  // grew and came back to its size
 }
 
 TEST_F(MenuTest, SettingsNeedOneQuizAndAreWrittenToTheFileAtOnce) {
