@@ -25,6 +25,10 @@ A kanji quiz game in the manner of a televised quiz show.
                                               a button's click is bound with)
                             type NAME TEXT    type TEXT into the object's input field
                             key NAME          press and release a key (Escape, Return, ...)
+                            drag NAME DX DY SECONDS
+                                              a finger down at the object's centre,
+                                              moved by DX, DY pixels (y up) over
+                                              SECONDS, then lifted
                             expect NAME TEXT  fail unless the label shows TEXT (a part)
                             expect-active NAME on|off
                                               fail unless the object is shown (on)

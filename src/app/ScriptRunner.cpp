@@ -7,6 +7,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Time.h"
@@ -107,6 +108,12 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::st
                 c2 != std::errc() || e2 != seedText.data() + seedText.size() || seedText.empty())
                 bad("monkey takes seconds and a seed, not \"" + rest + "\"");
             c.name = seedText;
+        } else if (verb == "drag") {
+            // drag NAME DX DY SECONDS
+            std::istringstream args(rest);
+            std::string extra;
+            if (!(args >> c.name >> c.dx >> c.dy >> c.seconds) || (args >> extra) || c.seconds < 0)
+                bad("drag takes a name, DX, DY and seconds, not \"" + rest + "\"");
         } else if (verb == "log") {
             c.text = rest;
         } else {
@@ -170,6 +177,38 @@ bool ScriptRunner::ExpectActive(Scene& scene, const Command& c) {
     return true;
 }
 
+bool ScriptRunner::StartDrag(Scene& scene, const Command& c) {
+    std::string why;
+    GameObject* target = Resolve(scene, c.name, why);
+    if (!target) return Fail(c, "drag " + c.name + ": " + why);
+    Vector3 at = target->transform()->position();
+    if (const RectTransform* rt = target->rectTransform()) {
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        at = (corners[0] + corners[2]) * 0.5f;
+    }
+    dragX_ = at.x;
+    dragY_ = at.y;
+    dragDx_ = c.dx;
+    dragDy_ = c.dy;
+    dragSeconds_ = c.seconds;
+    dragStart_ = Time::unscaledTimeAsDouble();
+    Input::Push(InputEvent::Pointer(0, PointerPhase::Down, {dragX_, dragY_}));
+    return true;
+}
+
+// One frame of a drag: the finger moves on in a straight line; at the end it is lifted.
+void ScriptRunner::StepDrag(bool frameFollows) {
+    const double t = dragSeconds_ > 0 ? (Time::unscaledTimeAsDouble() - dragStart_) / dragSeconds_ : 1;
+    const float k = static_cast<float>(std::clamp(t, 0.0, 1.0));
+    const Vector2 p(dragX_ + dragDx_ * k, dragY_ + dragDy_ * k);
+    Input::Push(InputEvent::Pointer(0, PointerPhase::Move, p));
+    if (k >= 1 || !frameFollows) {
+        Input::Push(InputEvent::Pointer(0, PointerPhase::Up, p));
+        dragStart_ = -1;
+    }
+}
+
 bool ScriptRunner::Shot(const Command& c) {
     if (!ScriptHooks::shot) return Fail(c, "shot " + c.name + ": no renderer is there to take pictures");
     std::filesystem::path file = c.name;
@@ -196,10 +235,14 @@ ScriptRunner::State ScriptRunner::Advance(Scene& scene, bool frameFollows) {
         monkeyUntil_ = -1;
         monkey_.reset();
     }
+    if (dragStart_ >= 0) {
+        StepDrag(frameFollows);
+        if (dragStart_ >= 0 || frameFollows) return state_;  // the lift takes a frame too
+    }
     while (next_ < commands_.size()) {
         const Command& c = commands_[next_];
         const bool needsFrames =
-            c.verb == "press" || c.verb == "type" || c.verb == "key" || c.verb == "monkey" ||
+            c.verb == "press" || c.verb == "type" || c.verb == "key" || c.verb == "monkey" || c.verb == "drag" ||
             (c.verb == "wait" && c.seconds > 0);
         if (needsFrames && !frameFollows) return state_;
         ++next_;
@@ -224,6 +267,9 @@ ScriptRunner::State ScriptRunner::Advance(Scene& scene, bool frameFollows) {
         } else if (c.verb == "key") {
             Input::Push(InputEvent::Key(c.name, true));
             Input::Push(InputEvent::Key(c.name, false));
+            return state_;
+        } else if (c.verb == "drag") {
+            StartDrag(scene, c);
             return state_;
         } else if (c.verb == "press") {
             Press(scene, c);
