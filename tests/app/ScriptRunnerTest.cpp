@@ -112,6 +112,27 @@ TEST_F(Script, BadLinesAreRefusedBeforeAnythingRuns) {
     EXPECT_FALSE(TestLog::Contains("fine"));
 }
 
+TEST_F(Script, DragMovesAFingerFromTheCentreAndLiftsIt) {
+    GameObject* wheel = scene.CreateObject("Wheel");
+    wheel->transform()->SetPosition({100, 50, 0});
+    std::vector<std::string> events;
+    const int h = Input::AddHandler([&](const InputEvent& e) {
+        if (e.kind != InputEvent::Kind::Pointer) return;
+        const char* phase = e.phase == PointerPhase::Down ? "down" : e.phase == PointerPhase::Up ? "up" : "move";
+        events.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(e.position.x)) + "," +
+                         std::to_string(static_cast<int>(e.position.y)));
+    });
+    auto runner = ScriptRunner::Parse("drag Wheel 40 -20 0.2\nlog after\n", "t.txt", {});
+    ASSERT_TRUE(runner);
+    Run(*runner);
+    Input::RemoveHandler(h);
+    EXPECT_EQ(runner->state(), ScriptRunner::State::Done);
+    EXPECT_EQ(events, (std::vector<std::string>{"down 100,50", "move 120,40", "move 140,30", "up 140,30"}));
+
+    for (const char* e : {"t.txt:1: drag takes a name, DX, DY and seconds", "t.txt:2: drag takes"}) TestLog::Expect(e);
+    EXPECT_FALSE(ScriptRunner::Parse("drag Wheel 40\ndrag Wheel 1 2 -1\n", "t.txt", {}));
+}
+
 TEST_F(Script, NothingButInstantCommandsRunWhenNoFrameFollows) {
     auto runner = ScriptRunner::Parse("wait 0.2\nlog after\nkey Escape\n", "t.txt", {});
     ASSERT_TRUE(runner);
