@@ -3,6 +3,6 @@
 add_test(NAME DictScript.dict-clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/test-profile-dict)
 set_tests_properties(DictScript.dict-clean PROPERTIES FIXTURES_SETUP dict-clean)
 add_test(NAME DictScript.dict WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMAND kanji-quiz --headless --seed 7 --lang en --profile-dir ${CMAKE_BINARY_DIR}/test-profile-dict
+  COMMAND kanji-quiz --headless --seed 7 --lang en --profile-dir ${CMAKE_BINARY_DIR}/test-profile-dict --out ${CMAKE_BINARY_DIR}/dict-shots
     --script tests/data/scripts/dict.txt)
 set_tests_properties(DictScript.dict PROPERTIES FIXTURES_REQUIRED dict-clean FAIL_REGULAR_EXPRESSION "\\[E\\] ")
