@@ -228,7 +228,7 @@ void Director::SetScrMode(ScreenMode newScrMode) {
     engine::Log::Info("SetScrMode : End");
 }
 
-void Director::StartGetChallenge(ScreenMode afterScreenMode) {
+void Director::StartGetChallenge(ScreenMode afterScreenMode, bool /*consumeChance*/) {
     if (!gs) gs = Gb::GameStatus();
     const int you = gs->you == 1 ? 1 : 0;
     gs->com[static_cast<size_t>(you)] = nullptr;

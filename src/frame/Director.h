@@ -49,8 +49,9 @@ class Director : public engine::Component {
     // All seven roots off, then the new mode's root on ("MainBack" stays off); NONE shows none.
     void SetScrMode(ScreenMode newScrMode);
     // A collection-challenge play against the second-human slot, then its title card;
-    // afterScreenMode is where the challenge returns to.
-    void StartGetChallenge(ScreenMode afterScreenMode);
+    // afterScreenMode is where the challenge returns to. The dictionary passes consumeChance
+    // true, the result offer false; the play is the same either way.
+    void StartGetChallenge(ScreenMode afterScreenMode, bool consumeChance = false);
     void OnGotoMenuClicked() { SetScrMode(ScreenMode::MENU); }
 
     // The back camera's vertical field of view in degrees for a screen of w x h pixels: 60 on

@@ -615,7 +615,7 @@ void DictMan::OnBtnPressed(const std::string& btnName) {
     if (btnName == "Back") {
         d->SetScrMode(ScreenMode::MENU);
     } else if (btnName == "Challenge") {
-        d->StartGetChallenge(ScreenMode::DICT);
+        d->StartGetChallenge(ScreenMode::DICT, true);
     }
 }
 
