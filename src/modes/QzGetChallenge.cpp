@@ -78,7 +78,7 @@ void QzGetChallenge::Init(const std::vector<engine::GameObject*>& goQzPropsRoot)
     txtCollectYomi = FindFromQzProps<engine::Label>("txtYomi");
     txtPlaceholder = FindFromQzProps<engine::Label>("Placeholder");
     if (!infYomi || !btnSubmit || !txtKanji || !txtCollectYomi)
-        engine::Log::Error("QzGetChallenge : infYomi, btnSubmit, txtKanji or txtYomi missing");
+        engine::Log::Warning("QzGetChallenge : infYomi, btnSubmit, txtKanji or txtYomi missing");
     if (btnSubmit) btnSubmit->onClick.AddListener([this] { OnBtnPressed(); });
     if (infYomi) {
         infYomi->characterLimit = INPUT_LIMIT;
