@@ -1,20 +1,4 @@
-# The hidden-subject and fill-the-hole quizzes reached from the title through the menu: a copy of
-# the game's scene whose director puts the mode first in a one-quiz play. Headless, seeded, on a
-# fresh settings folder, pictures into the build folder; an error line fails a run.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Scenes/Main.yaml)
-file(READ ${CMAKE_SOURCE_DIR}/assets/Scenes/Main.yaml quiz_scene)
+# The hidden-subject and fill-the-hole quizzes, each in a one-quiz play.
 foreach(mode Mienai Anaume)
-  string(TOLOWER ${mode} lower)
-  string(REPLACE "testQz: None" "testQz: ${mode}" one "${quiz_scene}")
-  string(REPLACE "oneQuiz: false" "oneQuiz: true" one "${one}")
-  file(WRITE ${CMAKE_BINARY_DIR}/quiz-${lower}.yaml "${one}")
-  add_test(NAME QuizScript.${lower}-clean COMMAND ${CMAKE_COMMAND} -E rm -rf
-    ${CMAKE_BINARY_DIR}/test-profile-quiz-${lower} ${CMAKE_BINARY_DIR}/quiz-shots-${lower})
-  set_tests_properties(QuizScript.${lower}-clean PROPERTIES FIXTURES_SETUP quiz-${lower}-clean)
-  add_test(NAME QuizScript.${lower} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMAND kanji-quiz --headless --seed 23 --lang ja --scene ${CMAKE_BINARY_DIR}/quiz-${lower}.yaml
-      --profile-dir ${CMAKE_BINARY_DIR}/test-profile-quiz-${lower} --out ${CMAKE_BINARY_DIR}/quiz-shots-${lower}
-      --script tests/data/scripts/quiz-${lower}.txt)
-  set_tests_properties(QuizScript.${lower} PROPERTIES FIXTURES_REQUIRED quiz-${lower}-clean
-    FAIL_REGULAR_EXPRESSION "\\[E\\] ")
+  kq_one_quiz_script(kanji-quiz ${mode} 23)
 endforeach()
