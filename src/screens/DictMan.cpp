@@ -487,7 +487,8 @@ void DictMan::ShowKanji(int ki) {
         curKjIdx = -1;
         curKj = nullptr;
         curKaku = -1;
-        SetRuby(txtKakusu, "?" + TextManager::Get(TextKey::kaku), 1);
+        // Appended piecewise: GCC 12 warns falsely (-Wrestrict) on a literal + string here.
+        SetRuby(txtKakusu, std::string("?").append(TextManager::Get(TextKey::kaku)), 1);
         if (txtBusyu) txtBusyu->SetText("?");
         if (txtBusyuName) txtBusyuName->SetText("");
         if (txtOn) txtOn->SetText("?");
@@ -535,7 +536,7 @@ void DictMan::UpdatePanel() {
         Tweens::LocalRotate(txtBusyu->transform(), Vector3(71, 0, 0), dur).SetEase(Ease::InSine).OnComplete([this, dur] {
             const Kanji* k2 = kjs[static_cast<size_t>(FlipIndex())];
             txtBusyu->SetText(k2->busyu);
-            txtBusyuName->SetText("(" + k2->BusyuName() + ")");
+            txtBusyuName->SetText(std::string("(").append(k2->BusyuName()).append(")"));  // as above
             SceneExtension::SetPreferredWidth(txtBusyuName, 1);
             Tweens::LocalRotate(txtBusyu->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::OutSine);
             Tweens::LocalRotate(txtBusyuName->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::OutSine);

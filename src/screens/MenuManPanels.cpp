@@ -224,8 +224,11 @@ void MenuMan::Refresh() {
                     name = "Demo";
                 } else {
                     name = gs->GetPlayerName(opp);
-                    if (c->Index() == 0)
-                        name += "(" + TextManager::Get(gs->you == 0 ? TextKey::right_side : TextKey::left_side) + ")";
+                    if (c->Index() == 0) {
+                        // Appended piecewise: GCC 12 warns falsely (-Wrestrict) on a literal + string here.
+                        const TextKey side = gs->you == 0 ? TextKey::right_side : TextKey::left_side;
+                        name.append("(").append(TextManager::Get(side)).append(")");
+                    }
                 }
                 SceneExtension::SetTextWithRuby(txtSelIntl, name, Gb::RubySize());
                 SceneExtension::SetPreferredWidth(txtSelIntl, TransformMemory::Get(txtSelIntl).localscale.x);

@@ -83,7 +83,9 @@ TEST_F(Count, ScheduleForSmallMiddleAndLargestCounts) {
             for (int g = 0; g < groups; ++g) {
                 const float t = float(sent) / float(n);
                 const size_t i = size_t(g);
-                if (t < 0.1f) EXPECT_EQ(q->type[i], 0) << "group " << g;
+                if (t < 0.1f) {
+                    EXPECT_EQ(q->type[i], 0) << "group " << g;
+                }
                 EXPECT_GE(q->type[i], 0);
                 EXPECT_LE(q->type[i], 4);
                 EXPECT_GE(q->cnt[i], 1);

@@ -82,8 +82,12 @@ TEST_F(Saiten, ItemCountPointsAndItemTimesByEditionAndLevel) {
         sansu->SetLevel(&levels[static_cast<size_t>(c.level)], false);
         EXPECT_EQ(sansu->maxScore, c.times.size() < 20 ? 30 : 20);
         ExpectTimes(ItemTimes(*sansu), c.times);
-        if (c.level == 7) EXPECT_EQ(sansu->ansMin, engine::Decimal::FromScaled(1, 3));
-        if (c.level == 5) EXPECT_EQ(sansu->ansMin, engine::Decimal(-1));
+        if (c.level == 7) {
+            EXPECT_EQ(sansu->ansMin, engine::Decimal::FromScaled(1, 3));
+        }
+        if (c.level == 5) {
+            EXPECT_EQ(sansu->ansMin, engine::Decimal(-1));
+        }
     }
     PlayContext::Set(AppType::Kanji, gs.get());
 }
@@ -105,7 +109,9 @@ TEST_F(Saiten, ShareOfWrongItemsAndTheirForms) {
             const KanjiSub* k = q->CurKanjiSub();
             ASSERT_NE(k, nullptr);
             EXPECT_EQ(k->hasError, q->error[static_cast<size_t>(q->qsNum)]);
-            if (k->hasError) EXPECT_NE(k->expAll, k->expAllCollect);
+            if (k->hasError) {
+                EXPECT_NE(k->expAll, k->expAllCollect);
+            }
             EXPECT_EQ(k->expAllCollect, k->kanji.GetString(KanjiProp::ChrOkuri, k->expId));
         }
     }

@@ -88,8 +88,9 @@ TEST_F(Syunpatsu, SevenItemsThreeOrFourFlawedAndTheirTimes) {
             ASSERT_NE(k, nullptr);
             flawed += k->hasError ? 1 : 0;
             // A flawed item shows a decoy of the grade, a sound one its kanji with four readings.
-            if (k->hasError)
+            if (k->hasError) {
                 EXPECT_NE(std::find(pool.begin(), pool.end(), k->kanji.chr), pool.end());
+            }
             EXPECT_EQ(q->txtSubject, k->hasError ? static_cast<engine::Graphic*>(q->TxtKanjiError())
                                                  : static_cast<engine::Graphic*>(q->TxtKanji()));
             EXPECT_EQ(q->score, seed == 0 ? 100 : 50);
@@ -98,8 +99,9 @@ TEST_F(Syunpatsu, SevenItemsThreeOrFourFlawedAndTheirTimes) {
             EXPECT_GE(q->fTime, 0.2f);
             EXPECT_LE(q->comTimeMin, q->comTimeMax);
             kinds.insert(q->stype);
-            if (q->stype == QzSyunpatsu::SyunpatsuType::ZoomIn || q->stype == QzSyunpatsu::SyunpatsuType::ZoomOut)
+            if (q->stype == QzSyunpatsu::SyunpatsuType::ZoomIn || q->stype == QzSyunpatsu::SyunpatsuType::ZoomOut) {
                 EXPECT_EQ(q->start, engine::Vector3(20000, 0, 0));  // never seen before it starts
+            }
         }
         flawedCounts.insert(flawed);
     }
@@ -149,7 +151,9 @@ TEST_F(Syunpatsu, ADecoyIsRefusedARealKanjiOpensItsReadings) {
     const KanjiSub* k = q->CurKanjiSub();
     EXPECT_EQ(qs->choices[static_cast<size_t>(qs->collectAns)], k->Yomi());
     for (const std::string& c : qs->choices)
-        if (c != k->Yomi()) EXPECT_EQ(k->kanji.GetYomiId(c, false), -1) << c;
+        if (c != k->Yomi()) {
+            EXPECT_EQ(k->kanji.GetYomiId(c, false), -1) << c;
+        }
     const int before = gs->score[0];
     mm->OnAnsBtnPressed(1 + qs->collectAns);
     EXPECT_EQ(gs->score[0], before + 50);

@@ -136,8 +136,9 @@ TEST_F(MenuEditions, NothingOfAnyPanelLeavesTheWindow) {
     struct Shape {
         int w, h;
     };
-    for (const auto [edition, shape] : {std::pair{AppType::Kanji, Shape{1920, 1080}}, std::pair{AppType::Kanji, Shape{1440, 1080}},
-                                        std::pair{AppType::Kanji2, Shape{1440, 1080}}, std::pair{AppType::Sansu, Shape{1440, 1080}}}) {
+    for (const auto& [edition, shape] :
+         {std::pair{AppType::Kanji, Shape{1920, 1080}}, std::pair{AppType::Kanji, Shape{1440, 1080}},
+          std::pair{AppType::Kanji2, Shape{1440, 1080}}, std::pair{AppType::Sansu, Shape{1440, 1080}}}) {
         SetScreen(shape.w, shape.h);
         const float halfW = 540.f * static_cast<float>(shape.w) / static_cast<float>(shape.h);
         OpenAs(edition);

@@ -133,10 +133,11 @@ TEST(ResultRules, TheReelKeepsItsValuesAndPartsEqualNeighbours) {
             EXPECT_EQ(a, b);
             // Equal neighbours remain only where nothing different follows.
             for (size_t i = 0; i + 1 < reel.size(); ++i)
-                if (reel[i] == reel[i + 1])
+                if (reel[i] == reel[i + 1]) {
                     EXPECT_TRUE(std::all_of(reel.begin() + static_cast<long>(i), reel.end(),
                                             [&](int v) { return v == reel[i]; }))
                         << seed << " at " << i;
+                }
         }
     }
     EXPECT_EQ(ResultMan::PrepareReel(ResultMan::slotPointMaster, 1000), std::vector<int>{1000});

@@ -68,7 +68,7 @@ TEST_F(TitleScreen, ATapOnTheBackgroundLeavesAtOnceAndDebugModeHidesThePlayCount
 }
 
 TEST(TitleYear, TheEditionsYear) {
-    for (const auto [edition, year] : {std::pair{AppType::Kanji, 2019}, {AppType::Kanji2, 2020}, {AppType::Sansu, 2019}}) {
+    for (const auto& [edition, year] : {std::pair{AppType::Kanji, 2019}, {AppType::Kanji2, 2020}, {AppType::Sansu, 2019}}) {
         Gb::Create(edition);
         EXPECT_EQ(TopMan::CopyrightYear(), year);
     }

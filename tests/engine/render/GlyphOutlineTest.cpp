@@ -82,10 +82,16 @@ TEST(GlyphOutline, SoftInkGrowsFullWithinTheRadiusAndStopsBeyondIt) {
         for (int x = 0; x < ow; ++x) {
             const float d = std::hypot(x - r - 10.0f, y - r - 10.0f);
             const int a = got[y * ow + x];
-            if (d <= 7 + r - 1) EXPECT_EQ(a, 255) << x << "," << y;
-            if (d >= 7.5f + r + 1.5f) EXPECT_EQ(a, 0) << x << "," << y;
+            if (d <= 7 + r - 1) {
+                EXPECT_EQ(a, 255) << x << "," << y;
+            }
+            if (d >= 7.5f + r + 1.5f) {
+                EXPECT_EQ(a, 0) << x << "," << y;
+            }
             const int sx = x - r, sy = y - r;
-            if (sx >= 0 && sy >= 0 && sx < w && sy < h) EXPECT_GE(a, mask[sy * w + sx]);
+            if (sx >= 0 && sy >= 0 && sx < w && sy < h) {
+                EXPECT_GE(a, mask[sy * w + sx]);
+            }
         }
     int ow0 = 0, oh0 = 0;
     EXPECT_EQ(GlyphCache::GrowOutline({}, 0, 0, 3, ow0, oh0), std::vector<std::uint8_t>(36, 0));
