@@ -7,17 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/io/Prefs.h"
-#include "engine/io/SceneFile.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "frame/Director.h"
@@ -26,12 +21,12 @@
 #include "kanji/Kanji.h"
 #include "kanji/KanjiCondition.h"
 #include "kanji/KanjiDB.h"
+#include "main_scene_bench.h"
 #include "play/GameStatus.h"
 #include "screens/DictMan.h"
 
 namespace {
 
-constexpr int WINDOW_W = 1280, WINDOW_H = 720;
 constexpr int GRADE = 6;
 // Radians per physics step: about ten kanji pass the selection every step, more than the
 // fastest fling gives, so every label changes every frame.
@@ -43,16 +38,7 @@ struct DictWindow {
     std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();
     engine::SceneRenderer renderer;
     DictWindow() {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        engine::Prefs::Close();
-        engine::Platform::SetScreenSize(WINDOW_W, WINDOW_H);
-        engine::Time::Reset();
-        engine::Time::SetFrameStep(1.0f / 60);
-        engine::Random::InitState(5);
-        engine::Renderer::SetCurrent(&renderer);
-        scene->MakeCurrent();
-        engine::SceneFile::LoadScene(*scene, "Main");
-        scene->RunFrame();
+        bench::OpenMainScene(*scene, renderer);
         KanjiCondition kc;
         kc.nen = GRADE;
         for (const Kanji* k : KanjiDB::instance().Get(true, kc, -1))

@@ -12,31 +12,25 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/io/Prefs.h"
-#include "engine/io/SceneFile.h"
-#include "engine/platform/Platform.h"
 #include "engine/core/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "frame/Director.h"
 #include "frame/Gb.h"
 #include "frame/SoundMan.h"
+#include "main_scene_bench.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/QzDat.h"
 #include "play/QzLogicBase.h"
 
 namespace {
-
-constexpr int WINDOW_W = 1280, WINDOW_H = 720;  // the window's size when it opens
 
 double ProcessCpuMs() {
     timespec t{};
@@ -69,16 +63,7 @@ struct GameWindow {
     engine::SceneRenderer renderer;
     // `second`: the quiz type played second (None: as drawn).
     explicit GameWindow(QzType second = QzType::None) {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        engine::Prefs::Close();
-        engine::Platform::SetScreenSize(WINDOW_W, WINDOW_H);
-        engine::Time::Reset();
-        engine::Time::SetFrameStep(1.0f / 60);
-        engine::Random::InitState(5);
-        engine::Renderer::SetCurrent(&renderer);
-        scene.MakeCurrent();
-        engine::SceneFile::LoadScene(scene, "Main");
-        scene.RunFrame();
+        bench::OpenMainScene(scene, renderer);
         // Eight quizzes between two computers: nothing waits for a player.
         GameStatus* gs = Gb::GameStatus();
         gs->lv = QzDat::instance().lvList[0];
