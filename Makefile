@@ -2,6 +2,7 @@
 SHELL := /bin/bash
 PACKAGES := cmake ninja-build g++ pkg-config python3 \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libyaml-cpp-dev \
+	libx11-dev libxi-dev libxrandr-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-migmix fonts-ipaexfont-gothic fonts-noto-cjk
 DATA_PACKAGES := kanjidic-xml edict ipadic-common python3

@@ -1,6 +1,7 @@
 #include "engine/platform/Splash.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -43,13 +44,9 @@ void Splash::Skip() {
     running = false;
 }
 
-void Splash::Draw(RenderTexture& target) {
-    if (isFinished()) return;
-    if (start < 0) start = Time::realtimeSinceStartup();
-    // Full for the first 60%, then fading out.
-    const float p = progress();
-    const float alpha = p < 0.6f ? 1 : Clamp01((1 - p) / 0.4f);
-    const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
+namespace {
+// The splash's quads for a picture of that size: the ground over it whole, then the name.
+std::vector<Quad> Quads(float w, float h, float alpha) {
     std::vector<Quad> quads;
     Quad ground;
     ground.edgeS = {w, 0};
@@ -94,7 +91,46 @@ void Splash::Draw(RenderTexture& target) {
             quads.push_back(q);
         }
     }
-    Raster::Draw(quads, target, 0, target.height());
+    return quads;
+}
+}  // namespace
+
+void Splash::Draw(RenderTexture& target) {
+    if (isFinished()) return;
+    if (start < 0) start = Time::realtimeSinceStartup();
+    // Full for the first 60%, then fading out.
+    const float p = progress();
+    const float alpha = p < 0.6f ? 1 : Clamp01((1 - p) / 0.4f);
+    Raster::Draw(Quads(static_cast<float>(target.width()), static_cast<float>(target.height()), alpha), target, 0,
+                 target.height());
+}
+
+void Splash::DrawNameBox(RenderTexture& box, int width, int height, int& x, int& y) {
+    if (start < 0) start = Time::realtimeSinceStartup();
+    std::vector<Quad> quads = Quads(static_cast<float>(width), static_cast<float>(height), 1);
+    // A margin of ground round the name, in whole pixels so that the name's pixels come out as
+    // in the whole picture.
+    float x0 = static_cast<float>(width), y0 = static_cast<float>(height), x1 = 0, y1 = 0;
+    for (size_t i = 1; i < quads.size(); ++i) {
+        const Quad& q = quads[i];
+        x0 = std::min(x0, q.origin.x);
+        x1 = std::max(x1, q.origin.x + q.edgeS.x);
+        y0 = std::min(y0, q.origin.y + q.edgeT.y);
+        y1 = std::max(y1, q.origin.y);
+    }
+    if (x1 <= x0 || y1 <= y0) x0 = y0 = x1 = y1 = 0;
+    x = std::clamp(static_cast<int>(std::floor(x0)) - 2, 0, width - 1);
+    y = std::clamp(static_cast<int>(std::floor(y0)) - 2, 0, height - 1);
+    const int right = std::clamp(static_cast<int>(std::ceil(x1)) + 2, x + 1, width);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(y1)) + 2, y + 1, height);
+    box.Resize(right - x, bottom - y);
+    quads[0].edgeS = {static_cast<float>(box.width()), 0};
+    quads[0].edgeT = {0, static_cast<float>(box.height())};
+    for (size_t i = 1; i < quads.size(); ++i) {
+        quads[i].origin.x -= static_cast<float>(x);
+        quads[i].origin.y -= static_cast<float>(y);
+    }
+    Raster::Draw(quads, box, 0, box.height());
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class Splash {
     static void Skip();
     // Draws the splash over a picture while it runs.
     static void Draw(RenderTexture& target);
+    // Its first picture for a screen of that size, only the box round the name: the rest is
+    // the ground, the colour of the box's corner. (x, y) is where the box lies, from the top-left.
+    static void DrawNameBox(RenderTexture& box, int width, int height, int& x, int& y);
 };
 
 }  // namespace engine

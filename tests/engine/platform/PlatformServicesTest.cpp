@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Splash.h"
+#include "engine/render/RenderTexture.h"
 #include "support/TestLog.h"
 
 using namespace engine;
@@ -112,6 +114,39 @@ TEST(SplashTest, FinishedWithoutBeginAndAfterItsTime) {
     EXPECT_EQ(Splash::progress(), 0);  // its clock starts with the first picture
     Splash::Skip();
     EXPECT_TRUE(Splash::isFinished());
+}
+
+// The window opened before SDL shows the name's box on a ground of the box's corner colour:
+// that must be the very picture the splash draws whole.
+TEST(SplashTest, TheNameBoxOnItsGroundIsTheWholeFirstPicture) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{320, 180}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Splash::Begin();
+        RenderTexture box;
+        int x = -1, y = -1;
+        Splash::DrawNameBox(box, w, h, x, y);
+        RenderTexture whole(w, h);
+        Splash::Draw(whole);
+        Splash::Skip();
+        ASSERT_GE(x, 0);
+        ASSERT_GE(y, 0);
+        ASSERT_LE(x + box.width(), w);
+        ASSERT_LE(y + box.height(), h);
+        // The name is in the box, not a blank box.
+        EXPECT_GT(box.width(), w / 4);
+        EXPECT_GT(box.height(), h / 20);
+        const std::uint32_t ground = box.Pixels()[0];
+        int wrong = 0, name = 0;
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px) {
+                const bool inBox = px >= x && px < x + box.width() && py >= y && py < y + box.height();
+                const std::uint32_t expected = inBox ? box.Row(py - y)[px - x] : ground;
+                if (whole.Row(py)[px] != expected) ++wrong;
+                if (inBox && expected != ground) ++name;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(name, 0);
+    }
 }
 
 TEST(LetterboxTest, KeepsTheCanvasAspectAndAPictureOfAtMostTheReferenceSize) {

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/backend/sdl/X11EarlyWindow.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,6 +20,8 @@
 #include "engine/ui/InputField.h"
 
 namespace engine {
+
+SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
     Stop();
@@ -49,9 +53,23 @@ bool SdlBackend::Start() {
         Log::Error("No display: the game's window cannot open (DISPLAY is not set); run with --headless");
         return false;
     }
+    Splash::Begin();
+    // On X the window opens before SDL and shows the splash's name, drawn meanwhile on a second
+    // thread (the window is not yet there to draw into).
+    bool shownEarly = false;
+    if (X11EarlyWindow::Fits()) {
+        RenderTexture box;
+        int x = 0, y = 0;
+        std::thread draw([&] { Splash::DrawNameBox(box, FIRST_WIDTH, FIRST_HEIGHT, x, y); });
+        early = X11EarlyWindow::Open(Platform::appTitle(), Platform::appName(), FIRST_WIDTH, FIRST_HEIGHT,
+                                     MIN_WIDTH, MIN_HEIGHT);
+        draw.join();
+        shownEarly = early && early->Show(box, x, y);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GetNumVideoDisplays() < 1) {
         Log::Error(std::string("No display: the game's window cannot open (") + SDL_GetError() +
                    "); run with --headless");
+        early.reset();
         return false;
     }
     // SDL falls back to its invisible drivers when no display is there; those count only when
@@ -60,24 +78,33 @@ bool SdlBackend::Start() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
         Log::Error("No display: the game's window cannot open (no window system found); run with --headless");
+        early.reset();
         SDL_Quit();
         return false;
     }
+    if (driver != "x11") early.reset();
     // The window's surface as the system's own framebuffer: SDL would otherwise put it on a GPU
     // texture, and starting a GL driver (about 140 ms in software) delays the first picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // Otherwise a long composition comes cut into pieces of 31 bytes, and only the last is seen.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    window = SDL_CreateWindow(Platform::appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (early) {
+        window = early->GiveToSdl();
+        if (!window) early.reset();
+    }
+    if (!window)
+        window = SDL_CreateWindow(Platform::appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  FIRST_WIDTH, FIRST_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("No display: the game's window cannot open (") + SDL_GetError() +
                    "); run with --headless");
         SDL_Quit();
         return false;
     }
-    SDL_SetWindowMinimumSize(window, 320, 180);
+    // The early window has its least size already; SDL would set it by resizing the window it
+    // did not make, which moves it and fixes its size.
+    if (!early) SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
     if (!WindowSurface()) {
         Log::Error(std::string("The window cannot be drawn into: ") + SDL_GetError());
         Stop();
@@ -91,16 +118,15 @@ bool SdlBackend::Start() {
     Layout();
     Renderer::SetCurrent(&renderer);
     SceneRenderer::overlay = [](RenderTexture& t) { Splash::Draw(t); };
-    Splash::Begin();
-    {
-        // The first picture, before the sound device and the game load behind it.
-        // The splash's ground covers it whole, so it needs no clearing first.
+    // The first picture before the sound device and the game load behind it, unless the window
+    // shows it already. The splash's ground covers it whole, so it needs no clearing first.
+    if (!shownEarly || !early) {
         RenderTexture first;
         first.Resize(pictureWidth, pictureHeight);
         Splash::Draw(first);
         Present(first);
-        lastPresent = SDL_GetPerformanceCounter();
     }
+    lastPresent = SDL_GetPerformanceCounter();
 
     // Silent without a device: Open has said why, once.
     if (auto mixer = MixerAudio::Open())
@@ -140,6 +166,7 @@ void SdlBackend::Stop() {
     renderer.glyphs().Clear();
     if (scaled) SDL_FreeSurface(scaled);
     if (window) SDL_DestroyWindow(window);  // frees its surface too
+    early.reset();  // a window SDL did not make stays until its owner ends it
     scaled = nullptr;
     surface = nullptr;
     surfaceStale = true;
@@ -268,6 +295,10 @@ void SdlBackend::SetPaused(Scene& scene, bool p) {
 }
 
 void SdlBackend::ToggleFullscreen() {
+    if (early) {
+        early->ToggleFullscreen();
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
@@ -277,6 +308,7 @@ bool SdlBackend::PumpEvents(Scene& scene) {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         Handle(e, scene, running);
+    if (early && early->CloseRequested()) running = false;
     return running;
 }
 

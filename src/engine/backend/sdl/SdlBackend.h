@@ -13,6 +13,8 @@ union SDL_Event;
 
 namespace engine {
 
+class X11EarlyWindow;
+
 // The game in a window: resizable, HiDPI-aware, the picture letterboxed to the canvas aspect
 // (16:9), fullscreen on F11 and Alt+Enter; mouse, touch (each finger a pointer, the first one
 // pointer 0) and keys (by SDL's key names: "Escape" is the back key) go to engine::Input, text
@@ -21,15 +23,18 @@ namespace engine {
 // at the letterbox's size in pixels, at most 1920 x 1080 (larger windows scale the picture up), and plays
 // sound through SDL_mixer (silent, with one log line, when there is no audio device).
 //
-// Start-up shows the window with the splash before anything else is opened or loaded. The
+// Start-up shows the window with the splash before anything else is opened or loaded: on X the
+// window is opened through Xlib and shows the splash before SDL's video starts, then SDL takes it
+// over (X11EarlyWindow); the splash is drawn meanwhile on a second thread. The
 // picture goes to the window's own surface: the game draws every pixel itself, so no GPU
 // driver is loaded (its start costs more than a whole frame of copying). Presents are paced to
 // the display's refresh rate (60 a second when it is unknown), the letterbox bars are black.
 class SdlBackend final : public Backend {
   public:
     static constexpr int REFERENCE_WIDTH = 1920, REFERENCE_HEIGHT = 1080;
+    static constexpr int FIRST_WIDTH = 1280, FIRST_HEIGHT = 720, MIN_WIDTH = 320, MIN_HEIGHT = 180;
 
-    SdlBackend() = default;
+    SdlBackend();
     ~SdlBackend() override;
     bool Start() override;
     bool PumpEvents(Scene& scene) override;
@@ -57,6 +62,7 @@ class SdlBackend final : public Backend {
     void ToggleFullscreen();
 
     SDL_Window* window = nullptr;
+    std::unique_ptr<X11EarlyWindow> early;  // the window's owner when it was opened before SDL
     SDL_Surface* surface = nullptr;  // the window's, owned by SDL
     SDL_Surface* scaled = nullptr;   // the picture in the window's format, for scaling up
     bool surfaceStale = true;
