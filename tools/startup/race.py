@@ -134,6 +134,7 @@ def main():
     env = dict(os.environ, DISPLAY=name, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
     env.pop("WAYLAND_DISPLAY", None)
     rows = []
+    load_before = os.getloadavg()[0]
     try:
         with tempfile.TemporaryDirectory(prefix="kq-startup-") as profile:
             print(f"{'run':>3}  {args.other + ' window':>16}  {'game window':>12}  {'game picture':>13}  ratio")
@@ -155,9 +156,13 @@ def main():
         med[key] = statistics.median(vals) if vals else None
     if med["other_window"] and med["game_picture"]:
         ratio = med["game_picture"] / med["other_window"]
+        ratios = [r["game_picture"] / r["other_window"] for r in rows if "game_picture" in r and "other_window" in r]
         print(f"median: {args.other} window {med['other_window']:.0f} ms, game window "
               f"{med['game_window']:.0f} ms, game first picture {med['game_picture']:.0f} ms, "
               f"ratio {ratio:.2f} (goal: at most 1)")
+        # Both programs share the machine with whatever else runs: the load says how far to trust it.
+        print(f"ratio per run {min(ratios):.2f} to {max(ratios):.2f}; load average {load_before:.1f} "
+              f"before, {os.getloadavg()[0]:.1f} after")
     else:
         print("median: not measured (a window never showed)")
         return 1

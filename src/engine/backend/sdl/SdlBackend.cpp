@@ -111,7 +111,18 @@ bool SdlBackend::Start() {
         return false;
     }
     SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (early) {
+        // SDL places a window it did not make by its place inside the window manager's frame.
+        int x = 0, y = 0;
+        early->ScreenPosition(x, y);
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect b;
+            if (SDL_GetDisplayBounds(i, &b) == 0 && x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h)
+                display = i;
+        }
+    }
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         frameSeconds = 1.0 / mode.refresh_rate;
     started = true;
     Platform::SetHeadless(false);

@@ -227,7 +227,7 @@ bool X11EarlyWindow::Show(const RenderTexture& box, int x, int y) {
 
 bool X11EarlyWindow::Draw(const RenderTexture& box, int x, int y) {
     // A window manager maps the window when it has framed it; a picture sent before is lost.
-    if (!WaitShown(100) || width != openWidth || height != openHeight) return false;
+    if (!WaitShown(50) || width != openWidth || height != openHeight) return false;
     Display* d = Dpy(display);
     const int w = box.width(), h = box.height();
     XSetWindowBackground(d, window, ToPixel(box.Pixels()[0]));
@@ -309,6 +309,13 @@ void X11EarlyWindow::HandOver(void* sdlDisplay) {
     XSelectInput(d, window, NoEventMask);
     XSetWindowBackgroundPixmap(d, window, None);
     XFlush(d);
+}
+
+void X11EarlyWindow::ScreenPosition(int& x, int& y) const {
+    Display* d = Dpy(display);
+    Window child = 0;
+    x = y = 0;
+    XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child);
 }
 
 void X11EarlyWindow::ToggleFullscreen() {

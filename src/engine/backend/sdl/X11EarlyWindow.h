@@ -34,6 +34,8 @@ class X11EarlyWindow {
     // The window as SDL's (its video started on X), its input, focus and size events going to
     // SDL's connection as on windows of SDL's own; nullptr when SDL cannot take it.
     SDL_Window* GiveToSdl();
+    // The window's top-left corner on the screen.
+    void ScreenPosition(int& x, int& y) const;
     // Fullscreen on and off through the window manager. SDL's own way is for windows it made:
     // on one it did not, it moves the window or leaves it at one size.
     void ToggleFullscreen();
