@@ -8,6 +8,8 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 \
 DATA_PACKAGES := kanjidic-xml edict ipadic-common python3
 # Only for regenerating the committed sounds and pictures; the game and the tests need none.
 ASSET_PACKAGES := python3 vorbis-tools librsvg2-bin imagemagick fonts-migmix fonts-noto-cjk
+# The window backend's test on a real X server.
+TEST_PACKAGES := xvfb
 # The fuzz targets need clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
@@ -45,6 +47,7 @@ play-sansu: build
 	./build/sansu-quiz
 
 test: deps
+	$(call install_missing,$(TEST_PACKAGES))
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKQ_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
