@@ -13,6 +13,7 @@
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SceneRenderer.h"
+#include "frame/ArrayExtensions.h"
 
 namespace bench {
 
@@ -25,7 +26,9 @@ inline void OpenMainScene(engine::Scene& scene, engine::SceneRenderer& renderer)
     engine::Platform::SetScreenSize(WINDOW_W, WINDOW_H);
     engine::Time::Reset();
     engine::Time::SetFrameStep(1.0f / 60);
-    engine::Random::InitState(5);
+    // The same play every run, so runs compare: the game's draws and the shuffles.
+    engine::Random::PinSeed(5u);
+    ArrayExtensions::Seed(5);
     engine::Renderer::SetCurrent(&renderer);
     scene.MakeCurrent();
     engine::SceneFile::LoadScene(scene, "Main");

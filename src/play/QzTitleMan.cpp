@@ -5,11 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/io/TypeRegistry.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTypes.h"
 #include "frame/Director.h"
@@ -18,9 +21,11 @@
 #include "frame/SoundMan.h"
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
+#include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/GameStatusBox.h"
 #include "screens/BackAnimMan.h"
+#include "screens/FaceCont.h"
 #include "play/MainMan.h"
 #include "play/QzLogicBase.h"
 
@@ -53,6 +58,31 @@ std::string ReplaceAll(std::string s, std::string_view from, std::string_view to
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
     return s;
+}
+
+// The quiz screen's pictures (its props for every mode, the face panels, both players' faces)
+// are decoded while the card shows, one a frame, not all on the screen's first frames.
+void PrefetchQuizScreen(const GameStatus& gs) {
+    engine::Renderer* renderer = engine::Renderer::Current();
+    if (!renderer) return;
+    FaceCont* faces = Gb::FaceCont();
+    for (const engine::GameObject* root : {Gb::MainRoot(), faces ? faces->gameObject() : nullptr}) {
+        if (!root) continue;
+        for (const engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) {
+            // A texture with pixels of its own is made at run time, not decoded.
+            const engine::Sprite& sprite = image->sprite();
+            if (!sprite.texture)
+                renderer->Prefetch(sprite.path);
+            else if (sprite.texture->pixels().empty())
+                renderer->Prefetch(sprite.texture->path());
+        }
+        for (const engine::ParticleSystem* ps : root->GetComponentsInChildren<engine::ParticleSystem>(true))
+            renderer->Prefetch(ps->texture);
+    }
+    for (int p = 0; p < 2; ++p)
+        if (gs.IsCom(p) && gs.com[p])
+            for (int e = 0; e < static_cast<int>(FaceEmo::Last); ++e)
+                renderer->Prefetch(FaceCont::PicturePath(gs.com[p]->name, static_cast<FaceEmo>(e)));
 }
 
 }  // namespace
@@ -180,5 +210,6 @@ void QzTitleMan::Init() {
 
     if (BackAnimMan* back = Gb::BackAnimMan()) back->StartAnim(BackAnim::QzTitle);
     if (GameStatusBox* header = Gb::GameStatusBox()) header->Hide();
+    PrefetchQuizScreen(*gs);
     engine::Log::Info("QzTitleMan.Init : End!");
 }

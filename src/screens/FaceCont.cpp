@@ -84,11 +84,14 @@ void FaceCont::LoadSprites() {
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i] || list[i]->name.empty()) continue;
         for (int e = 0; e < static_cast<int>(FaceEmo::Last); ++e) {
-            const std::string path =
-                "Textures/Face/" + list[i]->name + std::string(FaceEmoExt::GetFileName(static_cast<FaceEmo>(e)));
+            const std::string path = PicturePath(list[i]->name, static_cast<FaceEmo>(e));
             if (auto s = engine::Resources::Load<engine::Sprite>(path)) sprites[i][e] = *s;
         }
     }
+}
+
+std::string FaceCont::PicturePath(const std::string& comName, FaceEmo e) {
+    return comName.empty() ? "" : "Textures/Face/" + comName + std::string(FaceEmoExt::GetFileName(e));
 }
 
 engine::Sprite FaceCont::GetSprite(int i, FaceEmo e) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -60,6 +61,8 @@ class FaceCont : public ComponentWithInit {
     // The face picture of entry i of the opponent list with emotion e; loads the pictures on first
     // use. An empty sprite for the second human, an index out of the list or a missing picture.
     engine::Sprite GetSprite(int i, FaceEmo e);
+    // The resource path of an opponent's face picture with an emotion ("" for a name of none).
+    static std::string PicturePath(const std::string& comName, FaceEmo e);
     // The adult look (the Kanji2 edition): paler large panels, other sigh height and gloat target.
     bool IsAdult() {
         InitIfNeeded();

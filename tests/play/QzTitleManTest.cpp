@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
+#include "engine/io/Resources.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -9,6 +16,7 @@
 #include "play/QuizScreenFixture.h"
 #include "play/QzTitleMan.h"
 #include "play/TitleCardFixture.h"
+#include "screens/FaceEmo.h"
 
 namespace {
 
@@ -154,6 +162,44 @@ TEST_F(QzTitleManTest, WithoutAQuizTheCardWarnsAndMovesOn) {
     const float stood = ShowUntilMain();
     EXPECT_TRUE(TestLog::Contains("QzTitleMan.Init : CurQz is null!"));
     EXPECT_LE(stood, 0.5f);
+}
+
+// The card hands the renderer the quiz screen's pictures to decode while it shows: both
+// computers' faces in every mood, the answer buttons and the face panels' frame, each a
+// picture that exists; none when a human plays, of that player's face.
+TEST_F(QzTitleManTest, TheCardQueuesTheQuizScreensPicturesAhead) {
+    struct Queue : engine::Renderer {
+        std::vector<std::string> paths;
+        void Render(engine::Scene&) override {}
+        void Prefetch(std::string_view path) override { paths.emplace_back(path); }
+        bool Has(const std::string& path) const {
+            return std::find(paths.begin(), paths.end(), path) != paths.end();
+        }
+    };
+    struct Case {
+        int first, second;  // Com::list() entries; 0 is the device owner
+    };
+    for (const Case c : {Case{2, 4}, Case{0, 3}}) {
+        Queue queue;
+        engine::Renderer::SetCurrent(&queue);
+        Play(8, 1);
+        gs->com = {Com::list()[c.first], Com::list()[c.second]};
+        Gb::Director()->SetScrMode(ScreenMode::QZ_TITLE);
+        engine::Renderer::SetCurrent(nullptr);
+        for (const char* emotion : {"", "_w", "_l", "_d"}) {
+            EXPECT_EQ(queue.Has("Textures/Face/" + Com::list()[c.first]->name + emotion), c.first > 0)
+                << emotion;
+            EXPECT_TRUE(queue.Has("Textures/Face/" + Com::list()[c.second]->name + emotion)) << emotion;
+        }
+        for (const char* path :
+             {"Textures/UI/btn_red", "Textures/UI/btn_blue", "Textures/FaceDeco/face_frame",
+              "Textures/Quiz/intro_window", "Textures/Particle/glow"})
+            EXPECT_TRUE(queue.Has(path)) << path;
+        for (const std::string& path : queue.paths) {
+            if (path.empty()) continue;
+            EXPECT_TRUE(engine::Resources::Find(path, {".png", ".jpg", ".svg"})) << path;
+        }
+    }
 }
 
 }  // namespace

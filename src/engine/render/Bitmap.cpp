@@ -6,27 +6,26 @@ namespace engine {
 
 namespace {
 // Halves a level with a box filter (premultiplied, so transparent pixels do not darken edges).
+// A side of one pixel stays one and takes that pixel twice.
 Bitmap::Level Halve(const Bitmap::Level& src) {
     Bitmap::Level dst;
     dst.width = std::max(1, src.width / 2);
     dst.height = std::max(1, src.height / 2);
     dst.pixels.resize(static_cast<size_t>(dst.width) * dst.height);
+    const size_t right = src.width > 1 ? 1 : 0;  // to the second pixel of a pair
+    // Two channels at a time in 16-bit lanes: four bytes and the rounding fit in one lane.
+    constexpr std::uint32_t LANES = 0x00FF00FF, HALF = 0x00020002;
     for (int y = 0; y < dst.height; ++y) {
+        const std::uint32_t* top = &src.pixels[static_cast<size_t>(y) * 2 * src.width];
+        const std::uint32_t* bottom = src.height > 1 ? top + src.width : top;
+        std::uint32_t* out = &dst.pixels[static_cast<size_t>(y) * dst.width];
         for (int x = 0; x < dst.width; ++x) {
-            unsigned r = 0, g = 0, b = 0, a = 0;
-            for (int dy = 0; dy < 2; ++dy) {
-                const int sy = std::min(y * 2 + dy, src.height - 1);
-                for (int dx = 0; dx < 2; ++dx) {
-                    const int sx = std::min(x * 2 + dx, src.width - 1);
-                    const std::uint32_t p = src.pixels[static_cast<size_t>(sy) * src.width + sx];
-                    r += p & 0xFF;
-                    g += (p >> 8) & 0xFF;
-                    b += (p >> 16) & 0xFF;
-                    a += p >> 24;
-                }
-            }
-            dst.pixels[static_cast<size_t>(y) * dst.width + x] =
-                ((r + 2) / 4) | (((g + 2) / 4) << 8) | (((b + 2) / 4) << 16) | (((a + 2) / 4) << 24);
+            const size_t at = static_cast<size_t>(x) * 2;
+            const std::uint32_t p0 = top[at], p1 = top[at + right], p2 = bottom[at], p3 = bottom[at + right];
+            const std::uint32_t even = (p0 & LANES) + (p1 & LANES) + (p2 & LANES) + (p3 & LANES);
+            const std::uint32_t odd =
+                ((p0 >> 8) & LANES) + ((p1 >> 8) & LANES) + ((p2 >> 8) & LANES) + ((p3 >> 8) & LANES);
+            out[x] = (((even + HALF) >> 2) & LANES) | ((((odd + HALF) >> 2) & LANES) << 8);
         }
     }
     return dst;
@@ -41,11 +40,17 @@ Bitmap::Bitmap(int width, int height, std::vector<std::uint32_t> pixels) {
 }
 
 Bitmap Bitmap::FromStraight(int width, int height, std::vector<std::uint32_t> pixels) {
+    // Each colour byte c becomes round(c * a / 255), two at a time in 16-bit lanes, with
+    // x + (x >> 8) >> 8 for the division (exact over all bytes). Opaque pixels come out
+    // unchanged; no branch for them keeps the loop vectorisable.
+    constexpr std::uint32_t LANES = 0x00FF00FF, HALF = 0x00800080;
+    auto times = [](std::uint32_t twoBytes, std::uint32_t a) {
+        const std::uint32_t x = twoBytes * a + HALF;
+        return ((x + ((x >> 8) & LANES)) >> 8) & LANES;
+    };
     for (std::uint32_t& p : pixels) {
-        const unsigned a = p >> 24;
-        if (a == 255) continue;
-        auto m = [a](unsigned c) { return (c * a + 127) / 255; };
-        p = m(p & 0xFF) | (m((p >> 8) & 0xFF) << 8) | (m((p >> 16) & 0xFF) << 16) | (a << 24);
+        const std::uint32_t a = p >> 24;
+        p = times(p & LANES, a) | ((times((p >> 8) & LANES, a) << 8) & 0x0000FF00u) | (p & 0xFF000000u);
     }
     return Bitmap(width, height, std::move(pixels));
 }

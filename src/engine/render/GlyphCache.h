@@ -73,6 +73,7 @@ class GlyphCache {
     // once the frame's budget is spent.
     const Glyph& GetScaled(const FontFace& face, char32_t codepoint, int pixelSize, float outlineWidth);
     size_t size() const { return glyphs.size(); }
+    long pixelsMadeThisFrame() const { return spent; }  // of new pictures, since the last Trim
     size_t bytes() const { return heldBytes; }
     void Clear();
 

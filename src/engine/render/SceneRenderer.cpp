@@ -151,6 +151,9 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
     DrawItems(items, nullptr, target);
     for (; next < cameras.size(); ++next)
         drawCamera(*cameras[next]);
+    // A frame that made nothing new has the time for one picture a coming screen will show.
+    if (glyphCache.pixelsMadeThisFrame() == 0 && textureCache.decodedThisFrame() == 0)
+        textureCache.DecodeAhead();
     if (overlay) overlay(target);
 }
 

@@ -41,6 +41,8 @@ class SceneRenderer : public Renderer {
   public:
     SceneRenderer() = default;
     void Render(Scene& scene) override;
+    // Decoded one a frame on frames that made no new glyph or picture (TextureCache::DecodeAhead).
+    void Prefetch(std::string_view picturePath) override { textureCache.Prefetch(picturePath); }
     // Draws into `target` (resized to the screen) instead of the renderer's own frame.
     void RenderTo(Scene& scene, RenderTexture& target);
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -14,15 +15,20 @@ namespace engine {
 std::shared_ptr<Bitmap> TextureCache::LoadFile(const std::string& file) {
     SDL_Surface* loaded = ImageFiles::Load(file.c_str());
     if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // PNG pictures with alpha come in that order already.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
-    std::vector<std::uint32_t> pixels(static_cast<size_t>(rgba->w) * rgba->h);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(rgba->w) * rgba->h);
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch);
+        pixels.insert(pixels.end(), row, row + rgba->w);
+    }
     SDL_UnlockSurface(rgba);
     const int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
@@ -54,13 +60,34 @@ const Bitmap* TextureCache::Get(std::string_view resourcePath, bool gray) {
     }
     auto it = byPath.find(std::string(resourcePath));
     if (it != byPath.end()) return it->second.get();
+    return Decode(std::string(resourcePath));
+}
+
+const Bitmap* TextureCache::Decode(const std::string& resourcePath) {
     std::shared_ptr<Bitmap> bitmap;
     const auto file = Resources::Find(resourcePath, {".png", ".jpg", ".svg"});
     if (!file)
-        Log::Error("Picture not found: " + std::string(resourcePath));
+        Log::Error("Picture not found: " + resourcePath);
     else if (!(bitmap = LoadFile(file->string())))
         Log::Error("Picture cannot be read: " + file->string() + " (" + SDL_GetError() + ")");
-    return byPath.emplace(std::string(resourcePath), std::move(bitmap)).first->second.get();
+    ++decoded;
+    return byPath.emplace(resourcePath, std::move(bitmap)).first->second.get();
+}
+
+void TextureCache::Prefetch(std::string_view resourcePath) {
+    if (resourcePath.empty() || byPath.count(std::string(resourcePath))) return;
+    if (std::find(ahead.begin(), ahead.end(), resourcePath) == ahead.end()) ahead.emplace_back(resourcePath);
+}
+
+bool TextureCache::DecodeAhead() {
+    while (!ahead.empty()) {
+        const std::string path = std::move(ahead.front());
+        ahead.pop_front();
+        if (byPath.count(path)) continue;
+        Decode(path);
+        return true;
+    }
+    return false;
 }
 
 const Bitmap* TextureCache::Get(const std::shared_ptr<Texture>& shared, bool gray) {
@@ -86,6 +113,7 @@ const Bitmap* TextureCache::Get(const std::shared_ptr<Texture>& shared, bool gra
 }
 
 void TextureCache::Trim() {
+    decoded = 0;
     for (auto it = made.begin(); it != made.end();)
         it = it->second.texture.expired() ? made.erase(it) : std::next(it);
 }
@@ -94,6 +122,7 @@ void TextureCache::Clear() {
     byPath.clear();
     grayByPath.clear();
     made.clear();
+    ahead.clear();
 }
 
 }  // namespace engine

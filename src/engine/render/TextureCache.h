@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +22,20 @@ class TextureCache {
     const Bitmap* Get(const std::shared_ptr<Texture>& texture, bool gray = false);
     const Bitmap* Get(std::string_view resourcePath, bool gray = false);
     void Clear();
-    // Between frames: forgets the pictures of textures that are gone.
+    // Between frames: forgets the pictures of textures that are gone, and starts the next
+    // frame's count of pictures decoded.
     void Trim();
+
+    // Queues a picture a screen will draw soon; DecodeAhead decodes the queue one picture at
+    // a time, so that screen's first frames find its pictures made instead of decoding all of
+    // them at once (a 512 x 512 picture costs about 4 ms). A queued picture asked for first
+    // is decoded then, as any other.
+    void Prefetch(std::string_view resourcePath);
+    // Decodes the first queued picture not made yet; false when none was left.
+    bool DecodeAhead();
+    size_t queued() const { return ahead.size(); }
+    // Picture files decoded since the last Trim.
+    int decodedThisFrame() const { return decoded; }
 
     // Decodes a picture file (straight alpha in the file, premultiplied in the bitmap).
     static std::shared_ptr<Bitmap> LoadFile(const std::string& file);
@@ -36,9 +49,13 @@ class TextureCache {
         std::shared_ptr<Bitmap> bitmap;
         std::shared_ptr<Bitmap> gray;  // made on first use for this version
     };
+    const Bitmap* Decode(const std::string& resourcePath);
+
     std::unordered_map<std::string, std::shared_ptr<Bitmap>> byPath;  // null: unreadable
     std::unordered_map<std::string, std::shared_ptr<Bitmap>> grayByPath;
     std::unordered_map<const Texture*, Made> made;
+    std::deque<std::string> ahead;
+    int decoded = 0;
 };
 
 }  // namespace engine
