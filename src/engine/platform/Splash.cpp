@@ -101,8 +101,8 @@ void Splash::Draw(RenderTexture& target) {
     // Full for the first 60%, then fading out.
     const float p = progress();
     const float alpha = p < 0.6f ? 1 : Clamp01((1 - p) / 0.4f);
-    Raster::Draw(Quads(static_cast<float>(target.width()), static_cast<float>(target.height()), alpha), target, 0,
-                 target.height());
+    Raster::Draw(Quads(static_cast<float>(target.width()), static_cast<float>(target.height()), alpha),
+                 target, 0, target.height());
 }
 
 void Splash::DrawNameBox(RenderTexture& box, int width, int height, int& x, int& y) {

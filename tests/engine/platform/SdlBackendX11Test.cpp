@@ -53,8 +53,8 @@ class SdlBackendOnXTest : public testing::Test {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const std::string fd = std::to_string(fds[1]);
-        const char* args[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                              nullptr};
+        const char* args[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                              "1920x1080x24", "-nolisten",  "tcp",      nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -65,7 +65,8 @@ class SdlBackendOnXTest : public testing::Test {
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
         char c = 0;
-        while (poll(&p, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        while (poll(&p, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         close(fds[0]);
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
         setenv("DISPLAY", (":" + number).c_str(), 1);
@@ -85,7 +86,8 @@ class SdlBackendOnXTest : public testing::Test {
             waitpid(server, nullptr, 0);
         }
         unsetenv("DISPLAY");
-        for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+        for (const auto& [name, value] : saved)
+            setenv(name.c_str(), value.c_str(), 1);
     }
     Atom A(const char* name) { return XInternAtom(x, name, False); }
     // The game's top-level window, by its process id.
@@ -98,8 +100,8 @@ class SdlBackendOnXTest : public testing::Test {
             int format = 0;
             unsigned long count = 0, left = 0;
             unsigned char* value = nullptr;
-            if (XGetWindowProperty(x, children[i], A("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                                   &left, &value) == Success &&
+            if (XGetWindowProperty(x, children[i], A("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format,
+                                   &count, &left, &value) == Success &&
                 value) {
                 if (count == 1 && *reinterpret_cast<long*>(value) == getpid()) found = children[i];
                 XFree(value);
@@ -202,7 +204,8 @@ TEST_F(SdlBackendOnXTest, TheSplashIsUpAtOnceAndTheWindowsEventsReachTheGame) {
         while (XPending(x)) {
             XEvent e;
             XNextEvent(x, &e);
-            if (e.type == ClientMessage && e.xclient.data.l[1] == 4242 && e.xclient.window == DefaultRootWindow(x))
+            if (e.type == ClientMessage && e.xclient.data.l[1] == 4242 &&
+                e.xclient.window == DefaultRootWindow(x))
                 answered = true;
         }
         return answered;

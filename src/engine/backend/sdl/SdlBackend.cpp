@@ -94,8 +94,9 @@ bool SdlBackend::Start() {
         if (!window) early.reset();
     }
     if (!window)
-        window = SDL_CreateWindow(Platform::appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  FIRST_WIDTH, FIRST_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window =
+            SDL_CreateWindow(Platform::appTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             FIRST_WIDTH, FIRST_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("No display: the game's window cannot open (") + SDL_GetError() +
                    "); run with --headless");
@@ -177,7 +178,7 @@ void SdlBackend::Stop() {
     renderer.glyphs().Clear();
     if (scaled) SDL_FreeSurface(scaled);
     if (window) SDL_DestroyWindow(window);  // frees its surface too
-    early.reset();  // a window SDL did not make stays until its owner ends it
+    early.reset();                          // a window SDL did not make stays until its owner ends it
     scaled = nullptr;
     surface = nullptr;
     surfaceStale = true;

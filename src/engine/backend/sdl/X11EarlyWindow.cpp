@@ -38,9 +38,17 @@ enum Atom_ {
     NET_SUPPORTING_WM_CHECK,
     ATOM_COUNT
 };
-const char* ATOM_NAMES[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_PING", "_NET_WM_NAME", "UTF8_STRING",
-                            "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
-                            "_NET_WM_BYPASS_COMPOSITOR", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN",
+const char* ATOM_NAMES[] = {"WM_PROTOCOLS",
+                            "WM_DELETE_WINDOW",
+                            "_NET_WM_PING",
+                            "_NET_WM_NAME",
+                            "UTF8_STRING",
+                            "_NET_WM_PID",
+                            "_NET_WM_WINDOW_TYPE",
+                            "_NET_WM_WINDOW_TYPE_NORMAL",
+                            "_NET_WM_BYPASS_COMPOSITOR",
+                            "_NET_WM_STATE",
+                            "_NET_WM_STATE_FULLSCREEN",
                             "_NET_SUPPORTING_WM_CHECK"};
 
 Display* Dpy(void* d) {
@@ -131,14 +139,8 @@ std::unique_ptr<X11EarlyWindow> X11EarlyWindow::Open(const std::string& title, c
     std::vector<char> name(className.begin(), className.end());
     name.push_back('\0');
     klass->res_name = klass->res_class = name.data();
-    char host[256] = {};
-    gethostname(host, sizeof host - 1);
-    char* hostList[] = {host};
-    XTextProperty machine{};
-    XStringListToTextProperty(hostList, 1, &machine);
+    // With the host's name (WM_CLIENT_MACHINE), which makes the process id below count.
     XSetWMProperties(d, w->window, nullptr, nullptr, nullptr, 0, size, hints, klass);
-    XSetWMClientMachine(d, w->window, &machine);
-    XFree(machine.value);
     XFree(size);
     XFree(hints);
     XFree(klass);
@@ -181,7 +183,8 @@ bool X11EarlyWindow::WaitShown(int timeoutMs) {
             }
         }
         if (shown) break;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd p{ConnectionNumber(d), POLLIN, 0};
         poll(&p, 1, static_cast<int>(left.count()));
@@ -270,11 +273,11 @@ void X11EarlyWindow::HandOver(void* sdlDisplay) {
     // The masks SDL selects on its own windows; XInput 2.2 brings the touches.
     XSelectInput(sdl, window,
                  FocusChangeMask | EnterWindowMask | LeaveWindowMask | ExposureMask | ButtonPressMask |
-                     ButtonReleaseMask | PointerMotionMask | KeyPressMask | KeyReleaseMask | PropertyChangeMask |
-                     StructureNotifyMask | KeymapStateMask);
+                     ButtonReleaseMask | PointerMotionMask | KeyPressMask | KeyReleaseMask |
+                     PropertyChangeMask | StructureNotifyMask | KeymapStateMask);
     int opcode = 0, event = 0, error = 0, major = 2, minor = 2;
-    if (XQueryExtension(d, "XInputExtension", &opcode, &event, &error) && XIQueryVersion(d, &major, &minor) == Success &&
-        (major > 2 || (major == 2 && minor >= 2))) {
+    if (XQueryExtension(d, "XInputExtension", &opcode, &event, &error) &&
+        XIQueryVersion(d, &major, &minor) == Success && (major > 2 || (major == 2 && minor >= 2))) {
         unsigned char bits[4] = {};
         XISetMask(bits, XI_TouchBegin);
         XISetMask(bits, XI_TouchUpdate);
