@@ -197,7 +197,7 @@ void MenuMan::Refresh() {
                 const int wins = gs->vsComWinCnt[L][static_cast<size_t>(c)];
                 hs->SetText(Formatter::Format(TextManager::Get(TextKey::com_record), wins,
                                               gs->vsComWinMaxScore[L][static_cast<size_t>(c)]));
-                SceneExtension::SetAlpha(hs, wins > 0 ? 0.75f : 0.25f);
+                SceneExtension::SetAlpha(hs, wins > 0 ? 1.f : 0.8f);
             }
             auto* face = SceneExtension::FindAndGetComponent<engine::Image>(goSelIntl, "imgFace" + std::to_string(c + 1));
             if (face && !face->hasSprite()) {

@@ -801,7 +801,7 @@ void ResultMan::UpdateStep() {
             SceneExtension::SetTextWithRuby(
                 txtCongrats, congratsPrefix + Utf16::Substring(congrats, 0, std::min(subStep + 1, len)), Gb::RubySize());
             const float pw = txtCongrats->preferredWidth();
-            SceneExtension::SetLocalScaleX(txtCongrats->transform(), std::min(0.8f, pw > 0 ? 940 / pw : 0.8f));
+            SceneExtension::SetLocalScaleX(txtCongrats->transform(), std::min(0.8f, pw > 0 ? 1500 / pw : 0.8f));
             SoundMan::PlaySe("slot_tick");
             if (subStep >= len) SetStep(RSTEP::RS5);
             break;

@@ -403,8 +403,8 @@ TEST_F(MenuTest, OpponentCardsShowRecordsAndFaces) {
     Settle();
     auto* record = At("btnIntl3")->Find("txtHighScore")->GetComponent<engine::Label>();
     EXPECT_NE(record->text().find("940"), std::string::npos);
-    EXPECT_FLOAT_EQ(record->color().a, 0.75f);
-    EXPECT_FLOAT_EQ(At("btnIntl2")->Find("txtHighScore")->GetComponent<engine::Label>()->color().a, 0.25f);
+    EXPECT_FLOAT_EQ(record->color().a, 1.f);
+    EXPECT_FLOAT_EQ(At("btnIntl2")->Find("txtHighScore")->GetComponent<engine::Label>()->color().a, 0.8f);
     for (const char* face : {"imgFace2", "imgFace6"}) {
         auto* img = Go(face)->GetComponent<engine::Image>();
         EXPECT_TRUE(img->hasSprite()) << face;
