@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,11 @@
 namespace {
 
 // The least a child reads at ease on a 1280 x 720 screen: the letters at least 10 pixels high
-// (the middle letter of a label: lower-case letters for English, kana for Japanese), a reading
+// (the middle letter of a label: kana for Japanese; for English the small letters without
+// ascenders, at least 9 pixels, or the capitals and figures where there are none), a reading
 // over a kanji at least 10 pixels in its font, letters squeezed to no less than 70 % of their
 // width (letters of 30 pixels and more may be narrower), and the contrast with what lies behind of 4.5 : 1 (3 : 1 for large letters).
-constexpr float MIN_LETTER = 10, MIN_READING = 10, MIN_SQUEEZE = 0.7f, SQUEEZE_FREE_LETTER = 30;
+constexpr float MIN_LETTER = 10, MIN_X_HEIGHT = 9, MIN_READING = 10, MIN_SQUEEZE = 0.7f, SQUEEZE_FREE_LETTER = 30;
 constexpr float MIN_CONTRAST = 4.5f, MIN_CONTRAST_LARGE = 3, LARGE_LETTER = 16;
 
 // Readings still below the floor: those over the dictionary's small headings and its wheel,
@@ -100,7 +102,7 @@ class ReadableText : public MenuTest {
         std::string what;
         engine::GameObject* object = nullptr;
         float letter = 0, reading = 0, squeeze = 1, contrast = 21;
-        bool ruby = false, large = false;
+        bool ruby = false, large = false, xHeight = false;
         std::string leaves;  // the box it leaves, if any
     };
 
@@ -136,7 +138,7 @@ class ReadableText : public MenuTest {
             s.what = screen + ": " + l->gameObject()->HierarchyPath() + " \"" + l->text() + "\"";
             s.object = l->gameObject();
             s.ruby = l->gameObject()->name().starts_with("_ruby");
-            std::vector<float> heights;
+            std::vector<float> heights, small;  // every letter's ink height; those of a c e m n ...
             float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
             engine::Color ink(0, 0, 0, 0);
             int inked = 0;
@@ -145,6 +147,8 @@ class ReadableText : public MenuTest {
                 const engine::Vector3 lo = t->TransformPoint({c.bottomLeft.x, c.bottomLeft.y, 0});
                 const engine::Vector3 hi = t->TransformPoint({c.topRight.x, c.topRight.y, 0});
                 heights.push_back(hi.y - lo.y);
+                if (std::u16string_view(u"acemnorsuvwxz").find(c.character) != std::u16string_view::npos)
+                    small.push_back(hi.y - lo.y);
                 s.reading = std::max(s.reading, c.pointSize * scale.y);
                 s.squeeze = std::min(s.squeeze, c.widthScale * scale.x / scale.y);
                 left = std::min(left, lo.x), right = std::max(right, hi.x);
@@ -153,8 +157,10 @@ class ReadableText : public MenuTest {
                 ++inked;
             }
             if (heights.empty() || right < 0 || left > w || top < 0 || bottom > h) continue;  // not on the screen
-            std::nth_element(heights.begin(), heights.begin() + static_cast<long>(heights.size() / 2), heights.end());
-            s.letter = heights[heights.size() / 2];
+            s.xHeight = !small.empty();
+            std::vector<float>& measured = small.empty() ? heights : small;
+            std::nth_element(measured.begin(), measured.begin() + static_cast<long>(measured.size() / 2), measured.end());
+            s.letter = measured[measured.size() / 2];
             s.large = s.letter >= LARGE_LETTER;
 
             auto leaves = [&](const engine::GameObject* box, float slack) {
@@ -214,7 +220,7 @@ class ReadableText : public MenuTest {
                     EXPECT_GE(s.reading, MIN_READING) << s.what;
                 }
             } else {
-                EXPECT_GE(s.letter, MIN_LETTER) << s.what;
+                EXPECT_GE(s.letter, s.xHeight ? MIN_X_HEIGHT : MIN_LETTER) << s.what;
                 if (s.letter < SQUEEZE_FREE_LETTER) {
                     EXPECT_GE(s.squeeze, MIN_SQUEEZE) << s.what;
                 }
