@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
@@ -81,6 +82,7 @@ class ReadableText : public MenuTest {
         std::filesystem::remove_all(dir);
         engine::Prefs::Open(dir);
         Load();
+        engine::Random::InitState(7);  // the same backgrounds, spins and comments each run
         Frames(1);
         // Another edition's registry in the scene of this one; the screens that keep the
         // record of the scene's own (the title, the result) are seen in this one only.
@@ -247,6 +249,7 @@ TEST_F(ReadableText, TheTitleAndEveryPanelOfTheMenu) {
                 // The title keeps the edition it was made in: only the scene's own shows it.
                 TextManager::Init(lang);
                 Load();
+                engine::Random::InitState(7);
                 Wait(3);
                 Check(at + "title");
             }
