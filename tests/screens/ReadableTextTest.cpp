@@ -34,16 +34,19 @@ namespace {
 // (the middle letter of a label: kana for Japanese; for English the small letters without
 // ascenders, at least 9 pixels, or the capitals and figures where there are none), a reading
 // over a kanji at least 10 pixels in its font, letters squeezed to no less than 70 % of their
-// width (letters of 30 pixels and more may be narrower), and the contrast with what lies behind of 4.5 : 1 (3 : 1 for large letters).
-constexpr float MIN_LETTER = 10, MIN_X_HEIGHT = 9, MIN_READING = 10, MIN_SQUEEZE = 0.7f, SQUEEZE_FREE_LETTER = 30;
+// width (letters of 30 pixels and more may be narrower), and a contrast with what lies behind
+// of 4.5 : 1 (3 : 1 for large letters).
+constexpr float MIN_LETTER = 10, MIN_X_HEIGHT = 9, MIN_READING = 10, MIN_SQUEEZE = 0.7f,
+                SQUEEZE_FREE_LETTER = 30;
 constexpr float MIN_CONTRAST = 4.5f, MIN_CONTRAST_LARGE = 3, LARGE_LETTER = 16;
 
 // Readings still below the floor: those over the dictionary's small headings and its wheel,
 // over the result's seconds and over the arithmetic grades' small labels need larger labels
 // than their places now give.
 bool SmallReadingLeftAsIs(engine::GameObject* ruby) {
-    static const std::vector<std::string> hosts = {"ttlKakusu", "txtKakusu", "ttlBusyu", "ttlOn",     "ttlKun",
-                                                   "ttlJyukugo", "txtScore0", "txtScore1", "ChrSelRoot", "Sansu"};
+    static const std::vector<std::string> hosts = {"ttlKakusu",  "txtKakusu",  "ttlBusyu",  "ttlOn",
+                                                   "ttlKun",     "ttlJyukugo", "txtScore0", "txtScore1",
+                                                   "ChrSelRoot", "Sansu"};
     for (const std::string& h : hosts)
         if (SceneExtension::HasParent(ruby, h)) return true;
     return false;
@@ -61,7 +64,8 @@ float Contrast(engine::Color a, engine::Color b) {
 }
 engine::Color Over(engine::Color top, engine::Color under) {
     const float a = std::clamp(top.a, 0.f, 1.f);
-    return engine::Color(top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1);
+    return engine::Color(top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a),
+                         top.b * a + under.b * (1 - a), 1);
 }
 
 // Every screen but the quiz: the title, each panel of the menu, the dictionary, the result
@@ -158,17 +162,20 @@ class ReadableText : public MenuTest {
                 ink = ink + c.vertexColors[0];
                 ++inked;
             }
-            if (heights.empty() || right < 0 || left > w || top < 0 || bottom > h) continue;  // not on the screen
+            if (heights.empty() || right < 0 || left > w || top < 0 || bottom > h)
+                continue;  // not on the screen
             s.xHeight = !small.empty();
             std::vector<float>& measured = small.empty() ? heights : small;
-            std::nth_element(measured.begin(), measured.begin() + static_cast<long>(measured.size() / 2), measured.end());
+            std::nth_element(measured.begin(), measured.begin() + static_cast<long>(measured.size() / 2),
+                             measured.end());
             s.letter = measured[measured.size() / 2];
             s.large = s.letter >= LARGE_LETTER;
 
             auto leaves = [&](const engine::GameObject* box, float slack) {
                 engine::Vector3 c[4];
                 box->rectTransform()->GetWorldCorners(c);
-                return left < c[0].x - slack || right > c[2].x + slack || bottom < c[0].y - slack || top > c[2].y + slack;
+                return left < c[0].x - slack || right > c[2].x + slack || bottom < c[0].y - slack ||
+                       top > c[2].y + slack;
             };
             // A window's neighbours of the shown value are cut off by the window on purpose.
             bool masked = false;
@@ -177,8 +184,10 @@ class ReadableText : public MenuTest {
             if (masked) continue;
             // A reading may rise over its kanji's line box; it must stay on the kanji's button.
             if (!s.ruby && leaves(l->gameObject(), 1)) s.leaves = "its box";
-            for (const engine::GameObject* up = l->transform()->parent() ? l->transform()->parent()->gameObject() : nullptr;
-                 up && s.leaves.empty(); up = up->transform()->parent() ? up->transform()->parent()->gameObject() : nullptr) {
+            for (const engine::GameObject* up =
+                     l->transform()->parent() ? l->transform()->parent()->gameObject() : nullptr;
+                 up && s.leaves.empty();
+                 up = up->transform()->parent() ? up->transform()->parent()->gameObject() : nullptr) {
                 const engine::Image* card = up->GetComponent<engine::Image>();
                 if (card && card->hasSprite() && card->color().a > 0.5f) {
                     if (leaves(up, 1)) s.leaves = up->name();
@@ -205,7 +214,8 @@ class ReadableText : public MenuTest {
             if (l->outlineWidth() > 0.1f) {
                 engine::Color edge = l->outlineColor();
                 edge.a = letters.a;
-                s.contrast = std::max(s.contrast, Contrast(Over(letters, Over(edge, under)), Over(edge, under)));
+                s.contrast =
+                    std::max(s.contrast, Contrast(Over(letters, Over(edge, under)), Over(edge, under)));
             }
             out.push_back(s);
         }
@@ -237,8 +247,10 @@ struct Edition {
     AppType type;
     const char* name;
 };
-constexpr Edition EDITIONS[] = {{AppType::Kanji, "kanji"}, {AppType::Kanji2, "kanji2"}, {AppType::Sansu, "sansu"}};
-constexpr std::pair<LANGUAGE, const char*> LANGUAGES[] = {{LANGUAGE::JAPANESE, "ja"}, {LANGUAGE::ENGLISH, "en"}};
+constexpr Edition EDITIONS[] = {
+    {AppType::Kanji, "kanji"}, {AppType::Kanji2, "kanji2"}, {AppType::Sansu, "sansu"}};
+constexpr std::pair<LANGUAGE, const char*> LANGUAGES[] = {{LANGUAGE::JAPANESE, "ja"},
+                                                          {LANGUAGE::ENGLISH, "en"}};
 
 // The title and every panel of the menu, with a record on the opponent cards and a saved play.
 TEST_F(ReadableText, TheTitleAndEveryPanelOfTheMenu) {
@@ -260,19 +272,24 @@ TEST_F(ReadableText, TheTitleAndEveryPanelOfTheMenu) {
                 {"grade", [this] { ShowMenu(); }},
                 {"opponent", [this] { Menu()->OnLevelBtnPressed(0); }},
                 {"confirm", [this] { Menu()->OnIntlBtn(2); }},
-                {"confirm-friend", [this] {
+                {"confirm-friend",
+                 [this] {
                      Menu()->ShowSelIntl(true);
                      Settle();
                      Menu()->OnIntlBtn(20);
                  }},
                 {"settings", [this] { Menu()->ShowSettings(); }},
-                {"settings-refused", [this] {
-                     for (auto* t : Menu()->tglQuiz) t->SetIsOn(false);
+                {"settings-refused",
+                 [this] {
+                     for (auto* t : Menu()->tglQuiz)
+                         t->SetIsOn(false);
                      Settle();
                      Menu()->OnBtnPressed("SelQuizOk");
                  }},
-                {"continue", [this] {
-                     for (auto* t : Menu()->tglQuiz) t->SetIsOn(true);
+                {"continue",
+                 [this] {
+                     for (auto* t : Menu()->tglQuiz)
+                         t->SetIsOn(true);
                      Settle();
                      Menu()->OnBtnPressed("SelQuizOk");
                      Settle();
