@@ -81,6 +81,9 @@ Label* FindLabel(engine::Component* c, const char* name) {
     return l;
 }
 
+// The reading over the stroke count's unit, large enough for a child to read.
+constexpr float KAKU_RUBY = 1.25f;
+
 void SetRuby(Label* l, const std::string& s, float scale) {
     if (l) SceneExtension::SetTextWithRuby(l, s, scale);
 }
@@ -488,7 +491,7 @@ void DictMan::ShowKanji(int ki) {
         curKj = nullptr;
         curKaku = -1;
         // Appended piecewise: GCC 12 warns falsely (-Wrestrict) on a literal + string here.
-        SetRuby(txtKakusu, std::string("?").append(TextManager::Get(TextKey::kaku)), 1);
+        SetRuby(txtKakusu, std::string("?").append(TextManager::Get(TextKey::kaku)), KAKU_RUBY);
         if (txtBusyu) txtBusyu->SetText("?");
         if (txtBusyuName) txtBusyuName->SetText("");
         if (txtOn) txtOn->SetText("?");
@@ -527,7 +530,7 @@ void DictMan::UpdatePanel() {
         Label* l = txtKakusu;
         Tweens::LocalRotate(l->transform(), Vector3(66, 0, 0), dur).SetEase(Ease::Linear).OnComplete([this, l, dur] {
             curKaku = (curKaku + 1) % 31;
-            SetRuby(l, std::to_string(curKaku) + TextManager::Get(TextKey::kaku), 1);
+            SetRuby(l, std::to_string(curKaku) + TextManager::Get(TextKey::kaku), KAKU_RUBY);
             Tweens::LocalRotate(l->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::Linear);
         });
     }

@@ -45,6 +45,8 @@ using engine::Tweens;
 using engine::Vector3;
 
 namespace {
+// The reading over the seconds or times after a score, large enough for a child to read.
+constexpr float SCORE_RUBY = 1.05f;
 
 float Now() { return engine::Time::time(); }
 
@@ -438,27 +440,27 @@ void ResultMan::PrizeFigures() {
 }
 
 void ResultMan::PrizeFiguresRoll(bool speed) {
-    const float ruby = 0.6f * Gb::RubySize();
+    const float ruby = SCORE_RUBY * Gb::RubySize();
     for (int p = 0; p < 2; ++p) {
         if (!txtScore[p]) continue;
         const float r = engine::Random::Range(0.f, 99.99f);
-        const std::string s = speed ? Formatter::Format("{0:00.00}<size=45>{1}</size>", r, Text("seconds"))
-                                    : Formatter::Format("{0:00}<size=50>{1}</size>", r, Text("times"));
+        const std::string s = speed ? Formatter::Format("{0:00.00}<size=60>{1}</size>", r, Text("seconds"))
+                                    : Formatter::Format("{0:00}<size=60>{1}</size>", r, Text("times"));
         SceneExtension::SetTextWithRuby(txtScore[p], s, ruby);
     }
 }
 
 void ResultMan::PrizeFiguresShow(bool speed) {
-    const float ruby = 0.6f * Gb::RubySize();
+    const float ruby = SCORE_RUBY * Gb::RubySize();
     for (int p = 0; p < 2; ++p) {
         if (!txtScore[p]) continue;
         std::string s;
         if (!speed)
-            s = Formatter::Format("{0:##0}<size=50>{1}</size>", gs->wrongCnt[p], Text("times"));
+            s = Formatter::Format("{0:##0}<size=60>{1}</size>", gs->wrongCnt[p], Text("times"));
         else if (gs->GetMeanAnswerTime(p) < 0)
             s = Text("no_answer");
         else
-            s = Formatter::Format("{0:#0.00}<size=45>{1}</size>", gs->GetMeanAnswerTime(p), Text("seconds"));
+            s = Formatter::Format("{0:#0.00}<size=60>{1}</size>", gs->GetMeanAnswerTime(p), Text("seconds"));
         SceneExtension::SetTextWithRuby(txtScore[p], s, ruby);
         SceneExtension::Aura(txtScore[p], 3, 0.5f, 2, 0.15f, 0.8f, true);
     }

@@ -40,13 +40,10 @@ constexpr float MIN_LETTER = 10, MIN_X_HEIGHT = 9, MIN_READING = 10, MIN_SQUEEZE
                 SQUEEZE_FREE_LETTER = 30;
 constexpr float MIN_CONTRAST = 4.5f, MIN_CONTRAST_LARGE = 3, LARGE_LETTER = 16;
 
-// Readings still below the floor: those over the dictionary's small headings and its wheel,
-// over the result's seconds and over the arithmetic grades' small labels need larger labels
-// than their places now give.
+// The dictionary wheel's readings stay small by design: over the selected kanji they are its
+// side note, over the faded side slots a hint of what turns in.
 bool SmallReadingLeftAsIs(engine::GameObject* ruby) {
-    static const std::vector<std::string> hosts = {"ttlKakusu",  "txtKakusu",  "ttlBusyu",  "ttlOn",
-                                                   "ttlKun",     "ttlJyukugo", "txtScore0", "txtScore1",
-                                                   "ChrSelRoot", "Sansu"};
+    static const std::vector<std::string> hosts = {"ChrSelRoot"};
     for (const std::string& h : hosts)
         if (SceneExtension::HasParent(ruby, h)) return true;
     return false;
