@@ -125,12 +125,14 @@ void GlyphCache::Trim() {
             glyphs.erase(it);
         }
     }
+    std::erase_if(standIns, [this](const auto& s) { return s.second.lastFrame < frame; });
     ++frame;
     spent = 0;
 }
 
 void GlyphCache::Clear() {
     glyphs.clear();
+    standIns.clear();
     heldBytes = 0;
     for (auto& [key, open] : fonts)
         if (open.font && TTF_WasInit()) TTF_CloseFont(open.font);
@@ -182,7 +184,7 @@ const GlyphCache::Glyph& GlyphCache::GetScaled(const FontFace& face, char32_t co
     const Key key = KeyOf(face, codepoint, bucket, outline);
     auto it = glyphs.find(key);
     if (it != glyphs.end()) return Use(*it->second);
-    if (spent >= FRAME_BUDGET) {
+    if (spent >= budget && StandIn(key)) {
         // The nearest bucket made before, smaller or larger, with the outline of its own size.
         const std::vector<int>& all = Buckets();
         const auto at = std::lower_bound(all.begin(), all.end(), bucket) - all.begin();
@@ -194,7 +196,17 @@ const GlyphCache::Glyph& GlyphCache::GetScaled(const FontFace& face, char32_t co
                 if (near != glyphs.end()) return Use(*near->second);
             }
     }
+    if (!standIns.empty()) standIns.erase(key);
     return Make(face, codepoint, bucket, outline, key);
+}
+
+bool GlyphCache::StandIn(const Key& key) {
+    StoodIn& s = standIns[key];
+    if (s.lastFrame != frame || s.frames == 0) {
+        s.frames = s.lastFrame == frame - 1 ? s.frames + 1 : 1;
+        s.lastFrame = frame;
+    }
+    return s.frames <= STAND_IN_FRAMES;
 }
 
 const GlyphCache::Glyph& GlyphCache::Make(const FontFace& face, char32_t codepoint, int pixelSize,

@@ -55,6 +55,13 @@ class GlyphCache {
     // from the nearest size made before, stretched, and its own size comes on a later frame.
     // Text seen for the first time is always made at once.
     static constexpr long FRAME_BUDGET = 250000;
+    // A glyph stood in on this many frames in a row is made on the next, budget or not: an
+    // animation that spends every frame's budget would otherwise leave still text beside it
+    // drawn from a far size for good.
+    static constexpr int STAND_IN_FRAMES = 2;
+    // A picture drawn on its own (a screenshot without a live frame) has no later frames to
+    // spread its glyphs over: it takes none of the budget.
+    void SetFrameBudget(long pixels) { budget = pixels; }
 
     // The outline in the picture's pixels for a label's outline width (a share of the size,
     // as the text layer gives it) at a drawn pixel size: taken from the size's bucket, so every
@@ -97,6 +104,8 @@ class GlyphCache {
     };
     TTF_Font* FontAt(const FontFace& face, int pixelSize);
     static Key KeyOf(const FontFace& face, char32_t codepoint, int bucket, float outline);
+    // Whether the key may be drawn from another size this frame; counts the frames it was.
+    bool StandIn(const Key& key);
     const Glyph& Make(const FontFace& face, char32_t codepoint, int bucket, float outline, const Key& key);
 
     const Glyph& Use(Glyph& g) {
@@ -108,6 +117,7 @@ class GlyphCache {
     size_t heldBytes = 0;
     long frame = 0;
     long spent = 0;  // picture pixels made this frame
+    long budget = FRAME_BUDGET;
 
     // One open font a face, resized for each picture: a font opened per size holds a megabyte
     // or more of the face's tables (the CJK faces' most), and text that zooms passes many sizes.
@@ -117,6 +127,12 @@ class GlyphCache {
     };
     std::unordered_map<std::string, OpenFont> fonts;
     std::unordered_map<Key, std::unique_ptr<Glyph>, KeyHash> glyphs;
+    // Glyphs stood in this frame (or the last): the frame they were last and on how many in a row.
+    struct StoodIn {
+        long lastFrame = 0;
+        int frames = 0;
+    };
+    std::unordered_map<Key, StoodIn, KeyHash> standIns;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -615,6 +616,7 @@ std::string SceneRenderer::CaptureScreen(const std::filesystem::path& file) {
     Scene* scene = Scene::Current();
     if (!scene) return "no scene to draw";
     static SceneRenderer offscreen;
+    offscreen.glyphs().SetFrameBudget(std::numeric_limits<long>::max());
     offscreen.Render(*scene);
     return offscreen.SavePng(file);
 }

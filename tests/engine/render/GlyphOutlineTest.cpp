@@ -151,6 +151,28 @@ TEST(GlyphCacheBound, TrimKeepsTheLastFramesGlyphsAndDropsIdleOnes) {
     EXPECT_EQ(&cache.Get(*face, text[1], 100, 0), first[1]);
 }
 
+// Once a frame's budget is spent, a glyph is drawn from another size it has; still text beside
+// an animation that spends every frame's budget still gets its own size after a few frames.
+TEST(GlyphCacheBudget, StandInsGiveWayToTheirOwnSize) {
+    const FontFace* face = Fonts::Default()->faces().at(0);
+    GlyphCache cache;
+    const int small = cache.Get(*face, U'か', 12, 0).bitmap.height();
+    const int own = GlyphCache().Get(*face, U'か', 100, 0).bitmap.height();
+    ASSERT_LT(small * 3, own);
+    const std::u32string busy = U"漢字山川田森林石花草木水火土金空雨雪風竹米糸貝虫犬";
+    size_t next = 0;
+    std::vector<int> heights;
+    for (int f = 0; f <= GlyphCache::STAND_IN_FRAMES; ++f) {
+        // The animation's new pictures come first and spend the budget.
+        for (int i = 0; i < 5; ++i) cache.Get(*face, busy.at(next++), 300, 0);
+        heights.push_back(cache.GetScaled(*face, U'か', 100, 0).bitmap.height());
+        EXPECT_EQ(cache.GetScaled(*face, U'か', 100, 0).bitmap.height(), heights.back()) << "frame " << f;
+        cache.Trim();
+    }
+    for (int f = 0; f < GlyphCache::STAND_IN_FRAMES; ++f) EXPECT_EQ(heights[f], small) << "frame " << f;
+    EXPECT_EQ(heights.back(), own);
+}
+
 // The cache draws every size from one open font a face: a picture made after other sizes (and
 // other faces) came between is the one a fresh cache makes.
 TEST(GlyphCacheFonts, EachSizeDrawsTheSameWhateverCameBefore) {
