@@ -5,19 +5,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ColorContrast.h"
 #include "play/QuizScreenFixture.h"
 
-namespace {
+using testsupport::Contrast;
 
-// Relative luminance and contrast ratio as used for legibility on screens.
-double Luminance(engine::Color c) {
-    auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
-}
-double Contrast(engine::Color a, engine::Color b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+namespace {
 
 // The mean colour of a picture's opaque pixels, times the image's tint.
 engine::Color Ground(const engine::Image& image) {

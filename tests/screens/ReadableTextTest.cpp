@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ColorContrast.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/RenderTexture.h"
@@ -28,6 +29,8 @@
 #include "screens/MenuFixture.h"
 #include "screens/ResultMan.h"
 
+using testsupport::Contrast;
+
 namespace {
 
 // The least a child reads at ease on a 1280 x 720 screen: the letters at least 10 pixels high
@@ -43,22 +46,9 @@ constexpr float MIN_CONTRAST = 4.5f, MIN_CONTRAST_LARGE = 3, LARGE_LETTER = 16;
 // The dictionary wheel's readings stay small by design: over the selected kanji they are its
 // side note, over the faded side slots a hint of what turns in.
 bool SmallReadingLeftAsIs(engine::GameObject* ruby) {
-    static const std::vector<std::string> hosts = {"ChrSelRoot"};
-    for (const std::string& h : hosts)
-        if (SceneExtension::HasParent(ruby, h)) return true;
-    return false;
+    return SceneExtension::HasParent(ruby, "ChrSelRoot");
 }
 
-// The relative luminance of a colour and the contrast ratio of two, as the accessibility
-// guidelines for the web define them.
-float Luminance(engine::Color c) {
-    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-float Contrast(engine::Color a, engine::Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 engine::Color Over(engine::Color top, engine::Color under) {
     const float a = std::clamp(top.a, 0.f, 1.f);
     return engine::Color(top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a),
@@ -104,7 +94,8 @@ class ReadableText : public MenuTest {
     struct Seen {
         std::string what;
         engine::GameObject* object = nullptr;
-        float letter = 0, reading = 0, squeeze = 1, contrast = 21;
+        float letter = 0, reading = 0, squeeze = 1;
+        double contrast = 21;
         bool ruby = false, large = false, xHeight = false;
         std::string leaves;  // the box it leaves, if any
     };
