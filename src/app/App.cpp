@@ -17,6 +17,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Splash.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/FontCoverage.h"
 #include "frame/ArrayExtensions.h"
@@ -65,6 +66,9 @@ void App::CheckGameScene(const Scene& scene) {
 int App::Main(int argc, char** argv, ::AppType edition, const char* name, const char* title) {
     Gb::SetBuildAppType(edition);
     Platform::SetApp(name, title);
+    Color highlight;
+    Gb::ParseHtmlColor(Gb::EditionHighlightColString(edition), highlight);
+    Splash::SetName(title, highlight);
     std::string error;
     const auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -130,21 +130,30 @@ Gb::Gb(::AppType edition) : appType(edition) {
 
     if (camFront) camFront->SetEnabled(false);
 
+    highlightColString = EditionHighlightColString(appType);
     switch (appType) {
         case ::AppType::Kanji:
-            highlightColString = "#B7F068";
             backQuestionMarkH = 0.25f;
             break;
         case ::AppType::Sansu:
-            highlightColString = "#00CAFF";
             break;
         default:
-            highlightColString = "#FF99D3";
             backQuestionMarkH = 0.9f;
             backQuestionMarkS = 0.25f;
             break;
     }
     ParseHtmlColor(highlightColString, highlightCol);
+}
+
+std::string Gb::EditionHighlightColString(::AppType edition) {
+    switch (edition) {
+        case ::AppType::Kanji:
+            return "#B7F068";
+        case ::AppType::Sansu:
+            return "#00CAFF";
+        default:
+            return "#FF99D3";
+    }
 }
 
 bool Gb::IsKanjiSeries() {

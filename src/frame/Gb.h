@@ -72,6 +72,8 @@ class Gb {
     static float BackQuestionMarkH() { return GetInstance().backQuestionMarkH; }
     static float BackQuestionMarkS() { return GetInstance().backQuestionMarkS; }
     static const std::string& HighlightColString() { return GetInstance().highlightColString; }
+    // An edition's highlight colour without the registry (the splash shows it before the scene).
+    static std::string EditionHighlightColString(::AppType edition);
 
     // --- Edition questions ---
     static bool IsSansu() { return AppType() == ::AppType::Sansu; }

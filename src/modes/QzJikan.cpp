@@ -97,6 +97,7 @@ void QzJikan::InitQuestion() {
     for (int p = 0; p < 2; ++p)
         if (txtPlayer[size_t(p)]) txtPlayer[size_t(p)]->SetText(PlayerName(p));
     winner = -1;
+    timedOut = {false, false};
     mainStep = 0;
     mainStepStartedTime = Now();
 }
@@ -131,7 +132,9 @@ void QzJikan::Decide() {
     const bool jp = TextManager::IsJp();
     if (txtDeltaTime[0]) txtDeltaTime[0]->transform()->SetLocalScale({jp ? 0.55f : 0.45f, 1, 1});
     if (txtDeltaTime[1]) txtDeltaTime[1]->transform()->SetLocalScale({jp ? 0.58f : 0.48f, 1, 1});
-    if (answerTimeDelta[0] == answerTimeDelta[1])
+    if (timedOut[0] != timedOut[1])
+        winner = timedOut[0] ? 1 : 0;
+    else if (answerTimeDelta[0] == answerTimeDelta[1])
         winner = -1;
     else
         winner = std::fabs(answerTimeDelta[0]) < std::fabs(answerTimeDelta[1]) ? 0 : 1;
@@ -157,6 +160,7 @@ void QzJikan::UpdateMain(float qRatio) {
                     if (!HasPlayerAnswered(p)) {
                         answer[size_t(p)] = 0;
                         answerTime[size_t(p)] = questionElapsedTime;
+                        timedOut[size_t(p)] = true;
                     }
             }
             if (!BothAnswered()) break;
@@ -230,11 +234,11 @@ void QzJikan::UpdateMain(float qRatio) {
             }
             ResetAnswer(0);
             ResetAnswer(1);
-            if (winner < 0) {
+            if (winner >= 0) {
+                IdentifyAsCollect(winner);
+            } else if (!timedOut[0] && !timedOut[1]) {
                 IdentifyAsCollect(0);
                 IdentifyAsCollect(1);
-            } else {
-                IdentifyAsCollect(winner);
             }
             answerTime = {0, 0};
             questionDuration = 0.0001f;

@@ -13,7 +13,8 @@ class Label;
 // in the arithmetic edition, the kanji's stroke count otherwise). Each player presses the big
 // button when they think that many seconds have passed; nothing shows the time. When both have
 // pressed, the target is revealed, both times count up, each deviation shows, and the closer
-// player wins the points. A player who never presses is timed out (see TimeOut).
+// player wins the points. A player who never presses is timed out (see TimeOut) and scores
+// nothing.
 class QzJikan : public QzLogicBase {
   public:
     // The question waits for presses at most this long: a few times the target, and never
@@ -33,6 +34,7 @@ class QzJikan : public QzLogicBase {
     float mainStepStartedTime = 0;
     std::array<float, 2> answerTimeDelta{0, 0};  // press time minus the target, seconds
     int winner = -1;                             // -1 draw, else the closer player
+    std::array<bool, 2> timedOut{false, false};  // the press was made for the player at the time-out
     float resultMin = 0, resultMax = 0;          // the counting range
     engine::Decimal ansSec;                      // the target in seconds
 
@@ -47,8 +49,8 @@ class QzJikan : public QzLogicBase {
     void NextMainStep();
     std::string GetDeltaTimeString(int p) const;
     static std::string GetSignSymbol(float f) { return f > 0 ? "+" : ""; }
-    // Seconds on the question clock after which a missing press counts as made then: later
-    // than any press made in time, so it is the worst deviation; two missing presses draw.
+    // Seconds on the question clock after which a missing press is made for the player. Such a
+    // press never wins: the other player wins, and when nobody pressed nobody scores.
     float TimeOut() const;
     // Step 0's decision from the two press times (public for tests).
     void Decide();

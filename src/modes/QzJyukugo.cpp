@@ -330,7 +330,7 @@ void QzJyukugo::UpdateMain(float /*qRatio*/) {
     if (qsNum >= qsCnt) {
         // The last judged tap is read by the running quiz in this frame: end the quiz after it.
         if (IsAnswered(0) || IsAnswered(1) || !pendingTaps.empty()) return;
-        engine::Log::Warning("Update : qsNum over qsCnt!");
+        engine::Log::Info("Update : qsNum over qsCnt!");
         questionElapsedTime = questionDuration;
         return;
     }

@@ -8,7 +8,6 @@
 #include "frame/Formatter.h"
 #include "kanji/LevelKanji.h"
 #include "play/PlayContext.h"
-#include "play/QzStandIn.h"
 
 const std::vector<QzType> QzDat::qzListSansu = {QzType::Syunpatsu, QzType::Kioku,  QzType::Mienai,
                                                 QzType::Sagashi,   QzType::Saiten, QzType::Count,
@@ -43,12 +42,13 @@ std::unique_ptr<QzLogicBase> QzDat::GetQuiz(QzType type) {
     const auto v = static_cast<std::int32_t>(type);
     if (v < 0 || v >= QZ_TYPE_CNT) return nullptr;
     if (const auto it = Makers(false).find(type); it != Makers(false).end()) return it->second();
-    return QzLogicBase::Make<QzStandIn>(type);
+    engine::Log::Error(
+        Formatter::Format("QzDat.GetQuiz : no mode class for {0}", std::string(QzTypeName(type))));
+    return nullptr;
 }
 
 std::unique_ptr<QzLogicBase> QzDat::GetKanji2Quiz(QzType type) {
     if (const auto it = Makers(true).find(type); it != Makers(true).end()) return it->second();
-    if (type == QzType::Kioku) return QzLogicBase::Make<QzStandIn>(type, true);
     return GetQuiz(type);
 }
 
@@ -72,6 +72,7 @@ void QzDat::Create(AppType appType) {
     owned.clear();
     ownedLevels.clear();
     auto add = [&](std::unique_ptr<QzLogicBase> q) {
+        if (!q) return;
         list.push_back(q.get());
         owned.push_back(std::move(q));
     };

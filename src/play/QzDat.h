@@ -28,11 +28,12 @@ class QzDat {
     void Create(AppType appType);
     AppType appType() const { return edition; }
 
-    // A new mode object for the type; none for None and any other value.
+    // A new mode object for the type; none for None, any other value and a type whose class
+    // registered no maker (logged).
     static std::unique_ptr<QzLogicBase> GetQuiz(QzType type);
 
-    // Each mode's source registers the maker of its class once (a static initialiser); a type
-    // with no maker plays the stand-in. The Kanji2 list may have a class of its own for a type.
+    // Each mode's source registers the maker of its class once (a static initialiser). The Kanji2
+    // list may have a class of its own for a type.
     using Maker = std::unique_ptr<QzLogicBase> (*)();
     static bool RegisterMode(QzType type, Maker make);
     static bool RegisterKanji2Mode(QzType type, Maker make);

@@ -1,5 +1,10 @@
 #include "screens/DiagMan.h"
 
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -154,9 +159,89 @@ void DiagMan::OnBackTapped() {
 }
 
 void DiagMan::SetMes(const std::string& message) {
-    if (!txtMes) return;
-    txtMes->SetText(message);
-    SceneExtension::SetPreferredWidth(txtMes, 1);
+    FitMes(txtMes, message, [](engine::Label* l, const std::string& text) { l->SetText(text); });
+}
+
+namespace {
+std::vector<std::string> Split(const std::string& text, char at) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == at) {
+            out.push_back(text.substr(from, i - from));
+            from = i + 1;
+        }
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& parts, size_t from, size_t to, const char* with) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) out += with;
+        out += parts[i];
+    }
+    return out;
+}
+
+// Where each line starts when n words go into as few lines as fit `width`, the widest line as
+// narrow as can be; every word on its own line when even that does not fit.
+std::vector<size_t> Breaks(size_t n, float width, const std::function<float(size_t, size_t)>& runWidth) {
+    constexpr float NONE = std::numeric_limits<float>::infinity();
+    // For the words before j in the current number of lines: the least widest line, and the
+    // lines' first words.
+    std::vector<float> best(n + 1, NONE);
+    std::vector<std::vector<size_t>> starts(n + 1);
+    best[0] = 0;
+    for (size_t lines = 1; lines <= n; ++lines) {
+        std::vector<float> next(n + 1, NONE);
+        std::vector<std::vector<size_t>> nextStarts(n + 1);
+        for (size_t j = lines; j <= n; ++j)
+            for (size_t i = lines - 1; i < j; ++i) {
+                if (best[i] == NONE) continue;
+                const float w = std::max(best[i], runWidth(i, j));
+                if (w >= next[j]) continue;
+                next[j] = w;
+                nextStarts[j] = starts[i];
+                nextStarts[j].push_back(i);
+            }
+        best = std::move(next);
+        starts = std::move(nextStarts);
+        if (best[n] <= width || lines == n) return starts[n];
+    }
+    return {0};
+}
+}  // namespace
+
+void DiagMan::FitMes(engine::Label* label, const std::string& message,
+                     const std::function<void(engine::Label*, const std::string&)>& set) {
+    if (!label) return;
+    label->SetEnableWordWrapping(false);
+    engine::RectTransform* rt = label->rect();
+    rt->ForceUpdate();
+    const float width = rt->rect().width;
+    auto measure = [&](const std::string& text) {
+        set(label, text);
+        return label->preferredWidth();
+    };
+    std::vector<std::string> out;
+    for (const std::string& line : Split(message, '\n')) {
+        if (measure(line) <= width) {
+            out.push_back(line);
+            continue;
+        }
+        const std::vector<std::string> words = Split(line, ' ');
+        std::map<std::pair<size_t, size_t>, float> widths;
+        auto runWidth = [&](size_t i, size_t j) {
+            auto [it, fresh] = widths.try_emplace({i, j}, 0.f);
+            if (fresh) it->second = measure(Join(words, i, j, " "));
+            return it->second;
+        };
+        const std::vector<size_t> starts = Breaks(words.size(), width, runWidth);
+        for (size_t k = 0; k < starts.size(); ++k)
+            out.push_back(Join(words, starts[k], k + 1 < starts.size() ? starts[k + 1] : words.size(), " "));
+    }
+    set(label, Join(out, 0, out.size(), "\n"));
+    SceneExtension::SetPreferredWidth(label, 1);
 }
 
 void DiagMan::SetBtns(int count, const std::array<const std::string*, 3>& labels) {

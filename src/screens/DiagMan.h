@@ -72,6 +72,12 @@ class DiagMan : public SingletonComponent<DiagMan> {
     void Init() override;
     void Update() override;
     virtual void SetMes(const std::string& message);
+    // Writes the message into the label so that it fits the label's width: each of its lines
+    // that is too wide is broken at spaces (between phrases) into as few lines of as even a
+    // width as fit, never inside a word; what still does not fit is squeezed. `set` writes a
+    // text into the label (with ruby for the ruby variant).
+    static void FitMes(engine::Label* label, const std::string& message,
+                       const std::function<void(engine::Label*, const std::string&)>& set);
 
     engine::Label* txtMes = nullptr;
 

@@ -21,6 +21,7 @@ void DiagManRuby::Init() {
 void DiagManRuby::SetMes(const std::string& message) {
     engine::Label* label = txtMesRuby.get();
     if (!label) return;
-    SceneExtension::SetTextWithRuby(label, message, Gb::RubySize());
-    SceneExtension::SetPreferredWidth(label, 1);
+    FitMes(label, message, [](engine::Label* l, const std::string& text) {
+        SceneExtension::SetTextWithRuby(l, text, Gb::RubySize());
+    });
 }

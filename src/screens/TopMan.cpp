@@ -35,6 +35,12 @@ int TopMan::CopyrightYear() {
     return Gb::AppType() == AppType::Kanji2 ? 2020 : 2019;
 }
 
+std::string TopMan::CopyrightText() const {
+    std::string text = Formatter::Format(TextManager::Get("copyright"), CopyrightYear(), copyrightHolder);
+    if (!Gb::IsKanjiSeries()) text = text.substr(0, text.find('\n'));
+    return text;
+}
+
 void TopMan::Awake() {
     gs = Gb::GameStatus();
     imgTitle = SceneExtension::FindAndGetComponent<engine::Image>(gameObject(), "imgAppTitle");
@@ -83,8 +89,7 @@ void TopMan::Init() {
                    TextManager::Get("play_cnt2"));
     }
     firstUpdate = false;
-    if (engine::Label* c = txtCopyright.get())
-        c->SetText(Formatter::Format(TextManager::Get("copyright"), CopyrightYear(), copyrightHolder));
+    if (engine::Label* c = txtCopyright.get()) c->SetText(CopyrightText());
     if (BackAnimMan* back = Gb::BackAnimMan()) back->StartAnim(BackAnim::QzTitle);
 }
 

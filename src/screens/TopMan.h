@@ -27,6 +27,10 @@ class TopMan : public engine::Component {
 
     // The edition's year in the rights notice.
     static int CopyrightYear();
+    // The edition's rights notice: the year and holder, and in the kanji editions the credit of
+    // the kanji dictionary data they are made from (the text's second line); the arithmetic
+    // edition uses no such data.
+    std::string CopyrightText() const;
 
   protected:
     void Awake() override;

@@ -39,7 +39,8 @@ const Picture PICTURES[] = {
     {"Particle/confetti", 32, 32},   {"Particle/circle", 64, 64},      {"Particle/glow", 128, 128},      {"UI/icon_settings", 128, 128},
     {"UI/icon_sound_on", 128, 128},  {"UI/icon_sound_off", 128, 128},  {"UI/icon_dict", 128, 128},
     {"UI/icon_share", 128, 128},     {"UI/icon_switch", 128, 128},     {"UI/icon_back", 128, 128},
-    {"Particle/thunder", 128, 256},  {"Particle/scrap", 64, 64},
+    {"Particle/thunder", 128, 256},  {"Particle/scrap", 64, 64},      {"UI/title_logo_kanji2", 1024, 384},
+    {"UI/title_logo_sansu", 1024, 384}, {"UI/check", 128, 128},
 };
 
 class PictureAssets : public testing::Test {

@@ -52,6 +52,11 @@ TEST_F(Balloons, EveryBalloonIsCountedOnceWhateverComesFirstTapOrRisingOut) {
     EXPECT_GT(late, 5);
     EXPECT_EQ(mm->Step(), STEP::FINISHED);
     EXPECT_EQ(Done(), planned);
+    // Every balloon done is the quiz's normal end, not a warning.
+    for (const TestLog::Line& l : TestLog::Lines())
+        if (l.text.find("qsCnt") != std::string::npos)
+            EXPECT_NE(l.level, engine::LogLevel::Warning) << l.text;
+    EXPECT_TRUE(TestLog::Contains("qsNum over qsCnt"));
     EXPECT_GT(gs->score[0] + gs->score[1] + 40 * (gs->wrongCnt[0] + gs->wrongCnt[1]), 0);
 
     // The next play sets the balloons up again, with one listener each.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
 #include "frame/TextManager.h"
 #include "modes/QzJikan.h"
 #include "play/PlayContext.h"
@@ -53,24 +56,44 @@ TEST_F(Jikan, DeviationTexts) {
     EXPECT_EQ(q->GetDeltaTimeString(0), "1.25 s late");
 }
 
-// A player who never presses is timed out: the missing press counts as made at the time-out,
-// the worst deviation there can be; nobody pressing is a draw.
-TEST_F(Jikan, AMissingPressTimesOut) {
+// A player who never presses is timed out: a press is made for them at the time-out, which never
+// wins and scores nothing, even when it lies closer to the target than the other's press.
+TEST_F(Jikan, AMissingPressTimesOutAndScoresNothing) {
     EXPECT_FLOAT_EQ(q->TimeOut(), 18);  // three times the target
     q->ansSec = engine::Decimal(3);
     EXPECT_FLOAT_EQ(q->TimeOut(), 13);  // at least ten seconds past it
     q->ansSec = engine::Decimal(6);
-    for (const auto& [pressed, winner] : {std::pair<bool, int>{true, 0}, {false, -1}}) {
+    struct Case {
+        float t0, t1;  // press times; < 0: never pressed
+        int winner;
+        std::array<bool, 2> scores;
+    };
+    const Case cases[] = {
+        {11.9f, -1, 0, {true, false}},   // the one who pressed wins
+        {-1, 0.1f, 1, {false, true}},    // even 5.9 s early beats a press made at the time-out
+        {-1, -1, -1, {false, false}},    // nobody pressed: no points for either
+        {6.5f, 6.5f, -1, {true, true}},  // a real draw: both earn the points
+    };
+    for (const Case& c : cases) {
         q->mainStep = 0;
-        q->answer = {pressed ? 0 : -1, -1};
-        q->answerTime = {pressed ? 11.9f : 0.f, 0};
+        q->timedOut = {false, false};
+        q->answer = {c.t0 < 0 ? -1 : 0, c.t1 < 0 ? -1 : 0};
+        q->answerTime = {std::max(c.t0, 0.f), std::max(c.t1, 0.f)};
         q->questionElapsedTime = 17.9f;
         q->UpdateMain(0);
-        EXPECT_EQ(q->mainStep, 0);  // still waiting
+        const bool waits = c.t0 < 0 || c.t1 < 0;
+        EXPECT_EQ(q->mainStep, waits ? 0 : 1);
         q->questionElapsedTime = 18.1f;
         q->UpdateMain(0);
-        EXPECT_EQ(q->mainStep, 1);
-        EXPECT_EQ(q->winner, winner);
+        ASSERT_EQ(q->mainStep, 1);
+        EXPECT_EQ(q->winner, c.winner) << c.t0 << " " << c.t1;
+        // The final count marks the scoring answers right (0 here: no question is set).
+        q->mainStep = 4;
+        q->mainStepStartedTime = engine::Time::time() - 5;
+        q->UpdateMain(0);
+        for (int p = 0; p < 2; ++p)
+            EXPECT_EQ(q->answer[size_t(p)] >= 0, c.scores[size_t(p)])
+                << c.t0 << " " << c.t1 << " player " << p;
     }
 }
 

@@ -214,7 +214,7 @@ TEST_F(WholePlayTest, APlayRunsFromCardToCardAndTheHeaderCountsTheScores) {
     gs->com = {Com::list()[1], Com::list()[3]};
     gs->handi = {0, 0};
     gs->lv = QzDat::instance().lvList[0];
-    // Small modes of the quiz screen's tests: the catalogue's own are stand-ins for now.
+    // Small modes, so that two quizzes end quickly.
     std::vector<std::unique_ptr<TestMode>> modes;
     for (int i = 0; i < 2; ++i) {
         modes.push_back(QzLogicBase::Make<TestMode>([](TestMode& m) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "frame/Formatter.h"
 #include "frame/Gb.h"
+#include "frame/TextManager.h"
+#include "frame/Util.h"
 #include "screens/DiagMan.h"
 #include "screens/IDiagBtnPressedEventHandler.h"
 #include "support/TestLog.h"
@@ -160,6 +164,45 @@ TEST_F(Dialog, PopInRunsOnlyWhenAskedAndAPlainShowStopsIt) {
         EXPECT_NEAR(box->localEulerAngles().y, 0, 1e-3);
         scene->RunFrame();
     }
+}
+
+// A message too wide for the box is broken between its phrases (at its spaces), never inside
+// a word, into lines that each fit; the game's own dialog texts in both languages.
+TEST_F(Dialog, AMessageBreaksOnlyBetweenPhrasesAndEachLineFits) {
+    engine::Label* mes = Go("txtMes")->GetComponent<engine::Label>();
+    for (LANGUAGE lang : {LANGUAGE::JAPANESE, LANGUAGE::ENGLISH}) {
+        TextManager::Init(lang);
+        std::vector<std::string> messages = {TextManager::Get(TextKey::please_review)};
+        for (const auto& [rarity, count] : {std::pair{1, 3}, {5, 12}, {3, 20}})
+            messages.push_back(
+                Formatter::Format(TextManager::Get(TextKey::confirm_challenge), rarity, count));
+        messages.push_back(lang == LANGUAGE::JAPANESE
+                               ? "とても ながい メッセージが はいった ときも ことばの とちゅうで きれずに "
+                                 "ちゃんと よめるように なって いるかな？"
+                               : "A very long message that could never fit on one line of the box is broken "
+                                 "between its words and nowhere else");
+        int broken = 0;
+        for (const std::string& m : messages) {
+            diag->Show([](int) {}, m, 0.7f, "yes", "no");
+            scene->RunFrame();
+            const std::string shown = mes->text();
+            // The same words in the same order: only spaces may have become line breaks.
+            std::string flat = shown, source = Util::GetRubyBody(m);
+            std::replace(flat.begin(), flat.end(), '\n', ' ');
+            std::replace(source.begin(), source.end(), '\n', ' ');
+            EXPECT_EQ(flat, source) << shown;
+            // The label breaks no line of its own, and every line fits the box unsqueezed.
+            const engine::TextInfo& info = mes->textInfo();
+            EXPECT_EQ(info.lines.size(),
+                      static_cast<size_t>(std::count(shown.begin(), shown.end(), '\n') + 1))
+                << shown;
+            EXPECT_LE(info.renderedWidth, mes->rect()->rect().width + 0.5f) << shown;
+            EXPECT_FLOAT_EQ(mes->transform()->localScale().x, 1) << shown;
+            broken += std::count(shown.begin(), shown.end(), '\n') > std::count(m.begin(), m.end(), '\n');
+        }
+        EXPECT_GE(broken, 1);  // the long message at least
+    }
+    TextManager::Init(LANGUAGE::JAPANESE);
 }
 
 TEST(DialogScene, MissingPartsAreLoggedOnceAndPassedOver) {

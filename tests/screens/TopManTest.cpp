@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/Director.h"
 #include "frame/MainSceneFixture.h"
@@ -65,6 +66,32 @@ TEST_F(TitleScreen, ATapOnTheBackgroundLeavesAtOnceAndDebugModeHidesThePlayCount
     Frames(90);
     EXPECT_FALSE(Go("txtTimes")->activeSelf());
     EXPECT_GT(TitleScale(), 0.9f);
+}
+
+// Each edition shows its own title picture on the title and in the menu's corner, and credits
+// the kanji data only where it uses it.
+TEST_F(TitleScreen, EachEditionShowsItsOwnTitleAndRightsNotice) {
+    struct Case {
+        AppType edition;
+        const char* logo;
+        bool kanjiData;
+    };
+    const Case cases[] = {{AppType::Kanji, "Textures/UI/title_logo", true},
+                          {AppType::Kanji2, "Textures/UI/title_logo_kanji2", true},
+                          {AppType::Sansu, "Textures/UI/title_logo_sansu", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logo);
+        Load();
+        Gb::Create(c.edition);
+        Frames(1);
+        Gb::Director()->SetScrMode(ScreenMode::TOP);
+        EXPECT_EQ(Go("imgAppTitle")->GetComponent<engine::Image>()->sprite().path, c.logo);
+        const std::string notice = Text("txtCopyright");
+        EXPECT_NE(notice.find(std::to_string(TopMan::CopyrightYear())), std::string::npos) << notice;
+        EXPECT_EQ(notice.find("KANJIDIC2") != std::string::npos, c.kanjiData) << notice;
+        Gb::Director()->SetScrMode(ScreenMode::MENU);
+        EXPECT_EQ(Go("imgTitle")->GetComponent<engine::Image>()->sprite().path, c.logo);
+    }
 }
 
 TEST(TitleYear, TheEditionsYear) {

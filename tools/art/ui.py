@@ -70,6 +70,13 @@ def mark_right():
                + '<circle cx="128" cy="128" r="96" fill="none" stroke="#FF4D5E" stroke-width="28"/>', 8)
 
 
+def check_mark():
+    # An "on" toggle: a bold tick over its box, reaching out of it at the top right.
+    d = "M30 70 L56 98 L104 26"
+    return svg(128, 128, '<path d="%s" fill="none" stroke="%s" stroke-width="30"/>' % (d, INK)
+               + '<path d="%s" fill="none" stroke="#2FB54A" stroke-width="18"/>' % d, 8)
+
+
 def mark_wrong():
     d = "M56 56 L200 200 M200 56 L56 200"
     return svg(256, 256, '<path d="%s" stroke="%s" stroke-width="50"/>' % (d, INK)
@@ -274,14 +281,22 @@ def dialog_back():
     return svg(16, 16, '<rect width="16" height="16" fill="#1B1F27" fill-opacity="0.6" stroke="none"/>')
 
 
-def title_logo():
-    body = ('<rect x="40" y="40" width="944" height="304" rx="80" fill="%s"/>' % LIME
+def title_logo(name="漢字クイズ", english="KANJI QUIZ", fill=LIME, name_size=168, badge=None):
+    """An edition's title: its name, a small English line, its highlight colour; badge: a
+    round mark at the top left in place of the star (the Kanji2 edition's 2, arithmetic's +)."""
+    if badge is None:
+        mark = '<path d="%s" fill="%s" stroke-width="8"/>' % (star_path(92, 72, 48, 20), GOLD)
+    else:
+        mark = ('<circle cx="80" cy="64" r="46" fill="%s" stroke-width="8"/>' % GOLD
+                + '<text x="80" y="90" font-family="Noto Sans CJK JP" font-weight="bold" font-size="74" '
+                'text-anchor="middle" fill="%s" stroke="none">%s</text>' % (INK, badge))
+    body = ('<rect x="40" y="40" width="944" height="304" rx="80" fill="%s"/>' % fill
             + '<rect x="64" y="64" width="896" height="256" rx="60" fill="none" stroke="#FFFFFF" stroke-width="10"/>'
-            + '<text x="512" y="238" font-family="MigMix 1P" font-weight="bold" font-size="168" text-anchor="middle" '
-            'fill="%s" stroke="none">漢字クイズ</text>' % INK
+            + '<text x="512" y="238" font-family="MigMix 1P" font-weight="bold" font-size="%d" text-anchor="middle" '
+            'fill="%s" stroke="none">%s</text>' % (name_size, INK, name)
             + '<text x="512" y="308" font-family="Noto Sans CJK JP" font-weight="bold" font-size="44" text-anchor="middle" '
-            'letter-spacing="18" fill="#FFFFFF" stroke="none">KANJI QUIZ</text>'
-            + '<path d="%s" fill="%s" stroke-width="8"/>' % (star_path(92, 72, 48, 20), GOLD)
+            'letter-spacing="18" fill="#FFFFFF" stroke="none">%s</text>' % english
+            + mark
             + '<path d="%s" fill="#FFFFFF" stroke-width="6"/>' % sparkle_path(940, 330, 40))
     return svg(1024, 384, body, 16)
 
@@ -404,7 +419,11 @@ def all_pictures():
         ("Quiz/arrow", arrow()), ("Quiz/clock_face", clock_face()), ("Quiz/clock_fill", clock_fill()),
         ("Quiz/tile", tile()), ("Quiz/slot_empty", slot_empty()), ("Quiz/intro_window", intro_window()),
         ("Quiz/hide_com_ans", hide_com_ans()),
+        ("UI/check", check_mark()),
         ("UI/dialog_box", dialog_box()), ("UI/dialog_back", dialog_back()), ("UI/title_logo", title_logo()),
+        # The other editions' titles, in their highlight colours (Gb::EditionHighlightColString).
+        ("UI/title_logo_kanji2", title_logo("漢字クイズ", "KANJI QUIZ 2", "#FF99D3", badge="2")),
+        ("UI/title_logo_sansu", title_logo("算数クイズ", "MATH QUIZ", "#00CAFF", badge="+")),
         ("UI/btn_answer", button(WHITE, "#C9D1DC")), ("UI/btn_lime", button(LIME, LIME_DARK)),
         # The answer buttons are near square (160 x 148 in the scene): drawn so, not squeezed.
         ("UI/btn_red", button("#FF7070", "#C84040", 320, 296, 52)),

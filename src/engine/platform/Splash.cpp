@@ -21,7 +21,14 @@ namespace engine {
 namespace {
 float start = 0, length = 0;
 bool running = false;
+std::string name = "漢字クイズ";
+Color nameColor(0.72f, 0.94f, 0.41f, 1);
 }  // namespace
+
+void Splash::SetName(std::string n, Color color) {
+    name = std::move(n);
+    nameColor = color;
+}
 
 void Splash::Begin(float seconds) {
     start = -1;  // the clock starts with the first picture shown
@@ -56,16 +63,17 @@ std::vector<Quad> Quads(float w, float h, float alpha) {
     quads.push_back(ground);
 
     static GlyphCache glyphs;
-    static constexpr std::string_view NAME = "漢字クイズ";
     // The interface face alone when it has the name's characters, as it does.
-    static const FontAsset* font = []() -> const FontAsset* {
-        const FontFace* face = Fonts::Face(Fonts::DEFAULT_FONT);
-        if (!face) return Fonts::Default();
-        for (const char32_t c : Utf::ToU32(NAME))
-            if (!face->HasGlyph(c)) return Fonts::Default();
-        static const FontAsset alone(Fonts::DEFAULT_FONT, {face});
-        return &alone;
-    }();
+    const FontAsset* font = Fonts::Default();
+    static std::unique_ptr<FontAsset> alone;
+    if (const FontFace* face = Fonts::Face(Fonts::DEFAULT_FONT)) {
+        const std::u32string chars = Utf::ToU32(name);
+        if (std::all_of(chars.begin(), chars.end(), [face](char32_t c) { return face->HasGlyph(c); })) {
+            if (!alone)
+                alone = std::make_unique<FontAsset>(Fonts::DEFAULT_FONT, std::vector<const FontFace*>{face});
+            font = alone.get();
+        }
+    }
     if (font) {
         TextSettings s;
         s.font = font;
@@ -74,7 +82,7 @@ std::vector<Quad> Quads(float w, float h, float alpha) {
         s.wordWrap = false;
         TextInfo info;
         const Rect box(0, 0, w, h);
-        TextLayout::Layout(RichText::Parse(NAME), s, box, info);
+        TextLayout::Layout(RichText::Parse(name), s, box, info);
         for (const TextCharacter& tc : info.characters) {
             if (!tc.isVisible || !tc.face) continue;
             const auto& g = glyphs.Get(*tc.face, tc.codepoint, static_cast<int>(tc.pointSize), 0);
@@ -87,7 +95,7 @@ std::vector<Quad> Quads(float w, float h, float alpha) {
             q.bitmap = &g.bitmap;
             q.v0 = 1;
             q.v1 = 0;
-            q.c00 = q.c10 = q.c01 = q.c11 = Color(0.72f, 0.94f, 0.41f, alpha);
+            q.c00 = q.c10 = q.c01 = q.c11 = Color(nameColor.r, nameColor.g, nameColor.b, alpha);
             quads.push_back(q);
         }
     }

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class RenderTexture;
 
 // The start-up splash: a short screen of our own over the game's first frames in the window
-// (the game's name on a dark ground, fading out). Headless runs have none: it is finished from
+// (the application's name on a dark ground, fading out). Headless runs have none: it is finished from
 // the start. Its time is real time from the first picture it is drawn on.
 class Splash {
   public:
     static constexpr float DEFAULT_SECONDS = 1.6f;
 
     static void Begin(float seconds = DEFAULT_SECONDS);
+    // The name shown and its colour; until set, "漢字クイズ" in lime.
+    static void SetName(std::string name, Color color);
     static bool isFinished();
     // 0 at the start, 1 when finished.
     static float progress();

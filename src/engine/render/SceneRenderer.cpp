@@ -178,7 +178,10 @@ void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& 
         for (GameObject* o = sorting ? sorting->gameObject()->parent() : nullptr;
              o && !sorting->overrideSorting; o = o->parent())
             if (Canvas* up = o->GetComponent<Canvas>()) sorting = up;
-        if (sorting) item.order = sorting->sortingOrder;
+        if (sorting) {
+            item.order = sorting->sortingOrder;
+            item.layer = LayerRank(sorting->sortingLayerName);
+        }
         if (clip) item.clipped = true, item.clip = *clip;
         out.push_back(item);
     }

@@ -27,8 +27,9 @@ struct TextCharacter;
 //
 // Order: the picture is cleared to black; then come the enabled cameras and what no camera
 // films, as Camera tells. Within one of these, drawables come in tree order (later siblings
-// on top), then by sorting layer ("Default", "Overlay1", "Overlay2"; a canvas is on
-// "Default") and order (a root canvas's sortingOrder, a particle system's), a stable sort.
+// on top), then by sorting layer ("Default", "Overlay1", "Overlay2"; a canvas is on its own,
+// "Default" unless set) and order (a root canvas's sortingOrder, a particle system's), a
+// stable sort.
 // Graphics multiply their colour, tint and the alpha of the canvas groups above them; the
 // position, rotation and scale of every object above them apply. Graphics under a canvas are
 // in screen pixels; graphics outside every canvas are world content, seen through the camera

@@ -119,7 +119,8 @@ void RegisterComponents() {
     TypeRegistry::Register<Canvas>("Canvas")
         .Copyable()
         .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("overrideSorting", &Canvas::overrideSorting);
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("sortingLayerName", &Canvas::sortingLayerName);
     TypeRegistry::Register<CanvasScaler>("CanvasScaler")
         .Copyable()
         .Field("referenceResolution", &CanvasScaler::referenceResolution)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -147,6 +148,37 @@ TEST(SplashTest, TheNameBoxOnItsGroundIsTheWholeFirstPicture) {
         EXPECT_EQ(wrong, 0);
         EXPECT_GT(name, 0);
     }
+}
+
+// Each edition's main names the splash: its name in its colour, not one fixed name.
+TEST(SplashTest, ShowsTheNameAndColourItIsGiven) {
+    struct Case {
+        const char* name;
+        Color color;
+    };
+    const Case cases[] = {{"算数クイズ", Color(0, 0.79f, 1)}, {"漢字クイズ2", Color(1, 0.6f, 0.83f)}};
+    int widths[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Splash::SetName(cases[i].name, cases[i].color);
+        Splash::Begin();
+        RenderTexture box;
+        int x = -1, y = -1;
+        Splash::DrawNameBox(box, 1280, 720, x, y);
+        Splash::Skip();
+        widths[i] = box.width();
+        // The name's solid strokes are its colour.
+        int solid = 0;
+        for (int py = 0; py < box.height(); ++py)
+            for (int px = 0; px < box.width(); ++px) {
+                const Color c = RenderTexture::Unpack(box.Row(py)[px]);
+                solid += std::fabs(c.r - cases[i].color.r) < 0.02f &&
+                         std::fabs(c.g - cases[i].color.g) < 0.02f &&
+                         std::fabs(c.b - cases[i].color.b) < 0.02f;
+            }
+        EXPECT_GT(solid, 200) << cases[i].name;
+    }
+    EXPECT_GT(widths[1], widths[0]);  // six characters take more room than five
+    Splash::SetName("漢字クイズ", Color(0.72f, 0.94f, 0.41f));
 }
 
 TEST(LetterboxTest, KeepsTheCanvasAspectAndAPictureOfAtMostTheReferenceSize) {
