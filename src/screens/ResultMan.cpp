@@ -47,6 +47,17 @@ using engine::Vector3;
 namespace {
 // The reading over the seconds or times after a score, large enough for a child to read.
 constexpr float SCORE_RUBY = 1.05f;
+// The screen's rows, so that no two texts shown at once overlap at 16:9 or 4:3 (the canvas is
+// 1080 high and at least 1440 wide): the header at the top, the announcement below it, the
+// crown or draw word (scene), the names and figures (scene), the comment and medal line lower.
+constexpr float MESSAGE_Y = 290;
+constexpr float MEDAL_LINE_Y = -205;
+// The medal comes down on the owner's side, beside the winner's name.
+constexpr float MEDAL_X = -560;
+// The ranking names keep this far apart while they shake, each from the centre.
+constexpr float RS2_GAP = 60;
+// Widest the comment may be, within a 4:3 screen.
+constexpr float CONGRATS_WIDTH = 1380;
 
 float Now() { return engine::Time::time(); }
 
@@ -425,7 +436,7 @@ void ResultMan::PrizeEntry(bool speed) {
     TransformMemory::Reset(txtMessage);
     ShowName(txtMessage, Text(speed ? "quick_prize_to" : "accurate_prize_to"), Gb::RubySize());
     Tweens::LocalMoveX(txtMessage->transform(), txtMessage->transform()->localPosition().x, 0.5f).From(600);
-    SceneExtension::SetLocalPositionY(txtMessage->transform(), 150);
+    SceneExtension::SetLocalPositionY(txtMessage->transform(), MESSAGE_Y);
 }
 
 void ResultMan::PrizeFigures() {
@@ -447,6 +458,7 @@ void ResultMan::PrizeFiguresRoll(bool speed) {
         const std::string s = speed ? Formatter::Format("{0:00.00}<size=60>{1}</size>", r, Text("seconds"))
                                     : Formatter::Format("{0:00}<size=60>{1}</size>", r, Text("times"));
         SceneExtension::SetTextWithRuby(txtScore[p], s, ruby);
+        SceneExtension::SetPreferredWidth(txtScore[p], 1);
     }
 }
 
@@ -462,6 +474,8 @@ void ResultMan::PrizeFiguresShow(bool speed) {
         else
             s = Formatter::Format("{0:#0.00}<size=60>{1}</size>", gs->GetMeanAnswerTime(p), Text("seconds"));
         SceneExtension::SetTextWithRuby(txtScore[p], s, ruby);
+        // Each figure in its own box: two "no answer" never run together.
+        SceneExtension::SetPreferredWidth(txtScore[p], 1);
         SceneExtension::Aura(txtScore[p], 3, 0.5f, 2, 0.15f, 0.8f, true);
     }
 }
@@ -573,7 +587,7 @@ bool ResultMan::Enter(RSTEP s) {
             if (FaceCont* f = Faces()) f->Hide();
             if (txtMessage) {
                 ShowName(txtMessage, Text("winner_is"), ruby);
-                txtMessage->transform()->SetLocalPosition({960, 150, 0});
+                txtMessage->transform()->SetLocalPosition({960, MESSAGE_Y, 0});
                 Tweens::LocalMoveX(txtMessage->transform(), 0, 0.5f);
             }
             break;
@@ -681,13 +695,15 @@ bool ResultMan::Enter(RSTEP s) {
                 SceneExtension::SetTextWithRuby(
                     txtMessage2, Formatter::Format(Text("got_medal"), g.LevelName(), Text(COLOURS[idx - 1])), ruby);
                 SceneExtension::SetPreferredWidth(txtMessage2, 1);
-                txtMessage2->transform()->SetLocalPosition({0, -360, 0});
-                Tweens::LocalMoveY(txtMessage2->transform(), -220, 1);
+                // Slides in along its own row, between the winner's name and the comment.
+                txtMessage2->transform()->SetLocalPosition({0, MEDAL_LINE_Y, 0});
+                Tweens::LocalMoveX(txtMessage2->transform(), 0, 1).From(-1500);
                 Active(txtMessage2, true);
             }
             if (imgMedal) {
                 imgMedal->SetSprite(spriteMedal[static_cast<size_t>(idx - 1)]);
                 engine::Transform* t = imgMedal->transform();
+                SceneExtension::SetLocalPositionX(t, MEDAL_X);
                 Tweens::LocalMoveY(t, t->localPosition().y, 1).From(1000);
                 t->SetLocalScale({1, 1, 1});
                 Tweens::Scale(t, 1.3f, 8).SetDelay(1);
@@ -714,6 +730,9 @@ bool ResultMan::Enter(RSTEP s) {
             GotoGetChallenge();
             if (!gameObject()->activeInHierarchy()) return false;  // nothing to offer: the screen was left
             Active(imgCMBase, true);
+            // The sponsor texts take the screen: the ranking's name and comment make way.
+            for (engine::Label* l : {txtPlayerWinner[0], txtPlayerWinner[1], txtCongrats})
+                Active(l, false);
             for (int i = 0; i < 2; ++i) {
                 engine::Label* l = i == 0 ? txtMessage : txtMessage2;
                 if (!l) continue;
@@ -782,7 +801,8 @@ void ResultMan::UpdateStep() {
                 if (!l) continue;
                 engine::Transform* t = l->transform();
                 const float d = i == 0 ? 1.f : -1.f;
-                const float x = engine::Lerp(t->localPosition().x, rs2X, 0.25f) +
+                // Each name leans towards the centre from its own side of it, never over the other.
+                const float x = engine::Lerp(t->localPosition().x, rs2X - d * RS2_GAP, 0.25f) +
                                 engine::Random::Value() * 28 * d * t->localScale().x;
                 const float y = TransformMemory::Get(t).localPosition.y + engine::Random::Range(-7.f, 7.f);
                 t->SetLocalPosition({x, y, t->localPosition().z});
@@ -803,7 +823,8 @@ void ResultMan::UpdateStep() {
             SceneExtension::SetTextWithRuby(
                 txtCongrats, congratsPrefix + Utf16::Substring(congrats, 0, std::min(subStep + 1, len)), Gb::RubySize());
             const float pw = txtCongrats->preferredWidth();
-            SceneExtension::SetLocalScaleX(txtCongrats->transform(), std::min(0.8f, pw > 0 ? 1500 / pw : 0.8f));
+            SceneExtension::SetLocalScaleX(txtCongrats->transform(),
+                                           std::min(0.8f, pw > 0 ? CONGRATS_WIDTH / pw : 0.8f));
             SoundMan::PlaySe("slot_tick");
             if (subStep >= len) SetStep(RSTEP::RS5);
             break;

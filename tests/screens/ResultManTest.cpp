@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "frame/ArrayExtensions.h"
 #include "frame/Director.h"
 #include "frame/MainSceneFixture.h"
@@ -320,3 +330,189 @@ TEST_F(ResultScreen, AWinAgainstTheComputerTypesItsCommentAndWinsTheMedal) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Layout: no two texts shown at the same moment overlap
+
+namespace {
+
+// Texts closer than this run together for the eye.
+constexpr float GAP = 12;
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o) const {
+        return x0 < o.x1 + GAP && o.x0 < x1 + GAP && y0 < o.y1 + GAP && o.y0 < y1 + GAP;
+    }
+};
+
+// Where a label's characters are drawn on the screen, within the masks above it; none when it
+// draws nothing there.
+std::optional<Box> Ink(engine::Label* l) {
+    std::optional<Box> box;
+    for (const engine::TextCharacter& c : l->textInfo().characters) {
+        if (!c.isVisible) continue;
+        for (engine::Vector2 p : {c.bottomLeft, c.topRight}) {
+            const engine::Vector3 w = l->transform()->TransformPoint({p.x, p.y, 0});
+            if (!box) box = Box{w.x, w.y, w.x, w.y};
+            box->x0 = std::min(box->x0, w.x), box->y0 = std::min(box->y0, w.y);
+            box->x1 = std::max(box->x1, w.x), box->y1 = std::max(box->y1, w.y);
+        }
+    }
+    for (engine::GameObject* o = l->gameObject(); o && box; o = o->parent())
+        if (const engine::RectMask* m = o->GetComponent<engine::RectMask>(); m && m->enabled()) {
+            const engine::Rect r = m->ScreenRect();
+            box = Box{std::max(box->x0, r.xMin()), std::max(box->y0, r.y), std::min(box->x1, r.xMax()),
+                      std::min(box->y1, r.yMax())};
+            if (box->x0 >= box->x1 || box->y0 >= box->y1) box.reset();
+        }
+    return box;
+}
+
+const char* StepName(RSTEP s) {
+    static constexpr const char* NAMES[] = {
+        "NONE",   "TITLE", "PP1",   "FAST1", "FAST2", "FAST3", "FAST4", "EXACT1", "EXACT2", "EXACT3",
+        "EXACT4", "RS1",   "RS2",   "RS3",   "RS4",   "RS5",   "RS6",   "CM1",    "CM2",    "DRAW1",
+        "DRAW2",  "DRAW3", "SLOT1", "SLOT2", "SLOT3", "SLOT4", "SLOT5", "SLOT6",  "REVIEW"};
+    const auto i = static_cast<size_t>(s);
+    return i < std::size(NAMES) ? NAMES[i] : "?";
+}
+
+bool Below(const engine::GameObject* o, const engine::GameObject* up) {
+    for (; o; o = o->parent())
+        if (o == up) return true;
+    return false;
+}
+
+}  // namespace
+
+class ResultLayout : public ResultScreen {
+  protected:
+    // The texts shown and at rest (no tween moves, scales or fades them or what holds them),
+    // with their ink on the screen: the result screen's and the score header's, or while a
+    // dialog is up (its box hides what is under it) the dialog's.
+    std::vector<std::pair<engine::Label*, Box>> Shown() {
+        std::vector<std::pair<engine::Label*, Box>> out;
+        const bool dialog = Go("imgBack")->activeInHierarchy();
+        const std::vector<const char*> roots =
+            dialog ? std::vector<const char*>{"DiagBox"} : std::vector<const char*>{"ResultRoot", "Header"};
+        for (const char* root : roots)
+            for (engine::Label* l : Go(root)->GetComponentsInChildren<engine::Label>(false)) {
+                engine::GameObject* o = l->gameObject();
+                if (!o->activeInHierarchy() || o->name().ends_with("__aura")) continue;
+                if (l->color().a * engine::CanvasGroup::GroupAlpha(o) < 0.05f) continue;
+                bool still = true;
+                for (engine::GameObject* up = o; up && still; up = up->parent())
+                    still = !engine::Tweens::IsTweening(up);
+                if (!still) continue;
+                if (auto ink = Ink(l)) out.push_back({l, *ink});
+            }
+        return out;
+    }
+    // The medal and the crown where they are drawn, when shown (the medal keeps growing while
+    // it is: the caller asks once they have come in).
+    std::vector<std::pair<engine::GameObject*, Box>> Pictures() {
+        std::vector<std::pair<engine::GameObject*, Box>> out;
+        if (Go("imgBack")->activeInHierarchy()) return out;
+        for (const char* name : {"imgMedal", "imgCrown"}) {
+            engine::GameObject* o = Go(name);
+            if (!o->activeInHierarchy()) continue;
+            const engine::Rect r = o->rectTransform()->rect();
+            const engine::Vector3 a = o->transform()->TransformPoint({r.xMin(), r.y, 0});
+            const engine::Vector3 b = o->transform()->TransformPoint({r.xMax(), r.yMax(), 0});
+            // The picture's round body, not its transparent corners.
+            const float inset = 0.12f * (b.x - a.x);
+            out.push_back({o, Box{a.x + inset, a.y + inset, b.x - inset, b.y - inset}});
+        }
+        return out;
+    }
+    // Runs the screen until it is left or the seconds pass, answering as `answer` says, and
+    // returns each overlap seen ("step: a / b").
+    std::set<std::string> Overlaps(float seconds, const std::function<void()>& answer) {
+        std::set<std::string> seen;
+        RSTEP last = RSTEP::NONE;
+        int inStep = 0;  // frames since the step began
+        for (int i = 0; i < static_cast<int>(seconds * 60) && Go("ResultRoot")->activeSelf(); ++i) {
+            answer();
+            Frames(1);
+            inStep = rm->Step() == last ? inStep + 1 : 0;
+            last = rm->Step();
+            if (i % 3) continue;
+            const auto shown = Shown();
+            for (size_t a = 0; a < shown.size(); ++a)
+                for (size_t b = a + 1; b < shown.size(); ++b) {
+                    engine::GameObject* oa = shown[a].first->gameObject();
+                    engine::GameObject* ob = shown[b].first->gameObject();
+                    if (Below(oa, ob) || Below(ob, oa)) continue;  // a reading over its own text
+                    if (shown[a].second.Overlaps(shown[b].second))
+                        seen.insert(std::string(StepName(rm->Step())) + ": " + oa->name() + " / " +
+                                    ob->name());
+                }
+            if (inStep < 72) continue;  // a picture comes in over a second
+            for (const auto& [picture, box] : Pictures())
+                for (const auto& [label, ink] : shown)
+                    if (box.Overlaps(ink))
+                        seen.insert(std::string(StepName(rm->Step())) + ": " + picture->name() + " / " +
+                                    label->gameObject()->name());
+        }
+        return seen;
+    }
+};
+
+TEST_F(ResultLayout, NoTwoTextsShownAtOnceOverlapInEitherLanguageAt16By9Or4By3) {
+    struct Play {
+        const char* name;
+        std::function<void(GameStatus&)> set;
+    };
+    const Play plays[] = {
+        // The owner wins both prizes and the play, with the medal; both spins taken.
+        {"win",
+         [](GameStatus& g) {
+             g.com = {nullptr, Com::list()[1]};
+             g.totalAnsTime = {3, 9}, g.ansCount = {3, 3}, g.wrongCnt = {0, 2}, g.score = {500, 200};
+         }},
+        // The computer wins both and the play.
+        {"loss",
+         [](GameStatus& g) {
+             g.com = {nullptr, Com::list()[5]};
+             g.totalAnsTime = {9, 3}, g.ansCount = {3, 3}, g.wrongCnt = {2, 0}, g.score = {100, 900};
+         }},
+        // Two players on one device who never answered: both prizes drawn, a tie.
+        {"idle",
+         [](GameStatus& g) {
+             g.com = {nullptr, Com::list()[0]};
+             g.totalAnsTime = {0, 0}, g.ansCount = {0, 0}, g.wrongCnt = {0, 0}, g.score = {0, 0};
+         }},
+    };
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1440, 1080}})
+        for (LANGUAGE lang : {LANGUAGE::JAPANESE, LANGUAGE::ENGLISH})
+            for (const Play& play : plays) {
+                SCOPED_TRACE(std::string(play.name) + " " + std::to_string(w) + "x" + std::to_string(h) +
+                             (lang == LANGUAGE::JAPANESE ? " ja" : " en"));
+                SetScreen(w, h);
+                TextManager::Init(lang);
+                Load();
+                Frames(1);
+                gs = Gb::GameStatus();
+                rm = Go("ResultRoot")->GetComponent<ResultMan>();
+                gs->lv = QzDat::instance().lvList[0];
+                gs->you = 0;
+                gs->qzListThisPlay = {QzDat::instance().list[0]};
+                gs->qzNum = 0;
+                gs->prizeEnabled = {true, true};
+                gs->quizEnabled.fill(true);
+                play.set(*gs);
+                Open();
+                int rs6Frames = 0;
+                const auto seen = Overlaps(90, [&] {
+                    if (rm->Step() == RSTEP::SLOT1 && Go("btnYes")->activeSelf()) rm->OnBtnPressed("yes");
+                    if (rm->Step() == RSTEP::SLOT4) rm->OnSlotPressed();
+                    // Share, then after the note has shown a while, return.
+                    if (rm->Step() == RSTEP::RS6 && ++rs6Frames == 60) rm->OnBtnPressed("share");
+                    if (rm->Step() == RSTEP::RS6 && rs6Frames == 180) rm->OnBtnPressed("return");
+                });
+                EXPECT_TRUE(seen.empty()) << testing::PrintToString(seen);
+                Gb::Director()->SetScrMode(ScreenMode::MENU);
+            }
+    TextManager::Init(LANGUAGE::JAPANESE);
+}
