@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 namespace {
-constexpr int KEY_COUNT = 391;
+constexpr int KEY_COUNT = 392;
 
 constexpr std::array<std::string_view, KEY_COUNT> MakeNames() {
     std::array<std::string_view, KEY_COUNT> names{};

@@ -383,7 +383,8 @@
     X(exclude_okurigana, 387)      \
     X(hyougaiyomi_ng, 388)         \
     X(touch_me, 389)               \
-    X(roma_or_kana, 390)
+    X(roma_or_kana, 390)           \
+    X(share_copied, 391)
 
 enum class TextKey : std::int32_t {
 #define KQ_TEXT_KEY_ENUM(name, value) name = value,

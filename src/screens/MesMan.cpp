@@ -20,11 +20,12 @@ void MesMan::Awake() {
 }
 
 void MesMan::Show(const std::string& mes, float duration) {
+    // Shown first: the banner starts hidden, and it finds its label when first shown.
+    transform()->SetAsLastSibling();
+    gameObject()->SetActive(true);
     if (engine::Label* t = txtMes.get()) t->SetText(mes);
     mesDuration = duration;
     mesStartedTime = engine::Time::time();
-    transform()->SetAsLastSibling();
-    gameObject()->SetActive(true);
 }
 
 void MesMan::SetFade(float ratio) {

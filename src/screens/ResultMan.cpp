@@ -37,8 +37,9 @@
 #include "play/QzDat.h"
 #include "screens/BackAnimMan.h"
 #include "screens/DiagMan.h"
-#include "screens/ReviewManager.h"
 #include "screens/FaceCont.h"
+#include "screens/MesMan.h"
+#include "screens/ReviewManager.h"
 
 using engine::Ease;
 using engine::Tweens;
@@ -56,6 +57,8 @@ constexpr float MEDAL_LINE_Y = -205;
 constexpr float MEDAL_X = -560;
 // The ranking names keep this far apart while they shake, each from the centre.
 constexpr float RS2_GAP = 60;
+// How long the note that the share text is on the clipboard stays.
+constexpr float SHARE_NOTE_SECONDS = 2.5f;
 // Widest the comment may be, within a 4:3 screen.
 constexpr float CONGRATS_WIDTH = 1380;
 
@@ -893,7 +896,12 @@ void ResultMan::OnDiagBtnPressed(const std::string& diagId, int btnId) {
         if (btnId == 0) {
             GotoGetChallenge();
             if (gs) gs->reviewAcceptCnt += 1;
-            engine::Platform::OpenStorePage();
+            // The review manager fills the package identifier into the store page's address.
+            if (ReviewManager* review = ReviewManager::Instance())
+                review->RequestReview();
+            else
+                engine::Log::Warning(
+                    "ResultMan: no ReviewManager in the scene: the store page is not opened");
         } else {
             SetStep(RSTEP::CM1);
         }
@@ -910,7 +918,9 @@ void ResultMan::ShareResults() {
     if (!gs) return;
     const std::string text = ShareText(*gs);
     engine::Log::Info(text);
-    engine::Platform::Share(text);
+    // The player sees where the text went: there is no share sheet on a desktop.
+    if (engine::Platform::Share(text))
+        if (MesMan* m = Gb::MesMan()) m->Show(Text("share_copied"), SHARE_NOTE_SECONDS);
 }
 
 // ---------------------------------------------------------------------------------------------

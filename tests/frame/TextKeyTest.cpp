@@ -36,7 +36,7 @@ TEST(TextKey, NumbersBindAcrossTheGaps) {
 }
 
 TEST(TextKey, UnusedNumbersAndUnknownNamesHaveNoKey) {
-    for (int v : {103, 108, 113, 165, 166, 384, 386, 391, -1})
+    for (int v : {103, 108, 113, 165, 166, 384, 386, 392, -1})
         EXPECT_EQ(TextKeyName(static_cast<TextKey>(v)), "") << v;
     EXPECT_FALSE(TextKeyFromName(""));
     EXPECT_FALSE(TextKeyFromName("None"));
@@ -45,13 +45,13 @@ TEST(TextKey, UnusedNumbersAndUnknownNamesHaveNoKey) {
 
 TEST(TextKey, EveryNamedNumberRoundTrips) {
     int named = 0;
-    for (int v = 0; v <= 390; ++v) {
+    for (int v = 0; v <= 391; ++v) {
         const auto name = TextKeyName(static_cast<TextKey>(v));
         if (name.empty()) continue;
         ++named;
         EXPECT_EQ(TextKeyFromName(name), static_cast<TextKey>(v)) << name;
     }
-    EXPECT_EQ(named, 391 - 15);
+    EXPECT_EQ(named, 392 - 15);
 }
 
 }  // namespace

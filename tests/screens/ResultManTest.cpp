@@ -13,18 +13,22 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Prefs.h"
+#include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "frame/ArrayExtensions.h"
 #include "frame/Director.h"
+#include "frame/Gb.h"
 #include "frame/MainSceneFixture.h"
 #include "frame/TextManager.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/PlayContext.h"
 #include "play/QzDat.h"
+#include "screens/DiagMan.h"
 #include "screens/ResultMan.h"
 
 namespace {
@@ -327,6 +331,46 @@ TEST_F(ResultScreen, AWinAgainstTheComputerTypesItsCommentAndWinsTheMedal) {
     rm->OnBtnPressed("share");
     EXPECT_EQ(rm->Step(), RSTEP::RS6);
     EXPECT_EQ(TestLog::Count("かったよ"), 2 * once);
+}
+
+// Share puts the text on the clipboard and says so on the screen; the review's "yes" opens the
+// store page through the review manager, which fills in the package identifier.
+TEST_F(ResultScreen, ShareTellsWhereTheTextWentAndTheReviewOpensTheGamesOwnPage) {
+    std::vector<std::string> clipboard, opened;
+    engine::Platform::SetServices({[&](const std::string& t) {
+                                       clipboard.push_back(t);
+                                       return true;
+                                   },
+                                   [&](const std::string& u) {
+                                       opened.push_back(u);
+                                       return true;
+                                   },
+                                   nullptr});
+    engine::Prefs::SetString(engine::Platform::STORE_URL_KEY, "https://store.example/apps?id={0}");
+    DrawnPrizes();
+    gs->prizeEnabled = {false, false};
+    gs->score = {600, 100};
+    Gb::Director()->testReview = true;
+    Open();
+    RunUntil(RSTEP::RS6, 60);
+    ASSERT_EQ(rm->Step(), RSTEP::RS6);
+    EXPECT_FALSE(Go("imgMes")->activeSelf());
+    rm->OnBtnPressed("share");
+    ASSERT_EQ(clipboard.size(), 1u);
+    EXPECT_NE(clipboard[0].find(" 600 "), std::string::npos) << clipboard[0];
+    Frames(30);
+    EXPECT_TRUE(Go("imgMes")->activeSelf());
+    EXPECT_EQ(scene->FindAllByPath("imgMes/txtMes").at(0)->GetComponent<engine::Label>()->text(),
+              TextManager::Get(TextKey::share_copied));
+
+    rm->OnBtnPressed("return");
+    ASSERT_TRUE(Gb::DiagMan()->IsActive());
+    EXPECT_EQ(Gb::DiagMan()->DiagId(), "Review");
+    Gb::DiagMan()->OnBtnPressed(0);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/apps?id=org.kanjiquiz.game"});
+    EXPECT_EQ(rm->Step(), RSTEP::RS6);  // the offer made inside the answer is hidden again
+    engine::Platform::SetServices({});
+    engine::Prefs::DeleteKey(engine::Platform::STORE_URL_KEY);
 }
 
 }  // namespace

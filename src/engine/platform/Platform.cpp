@@ -43,10 +43,13 @@ const Platform::Services& Platform::services() {
     return TheServices();
 }
 
-void Platform::Share(const std::string& text) {
+bool Platform::Share(const std::string& text) {
     Log::Info("Share: " + text);
     const auto& clip = TheServices().setClipboard;
-    if (clip && !clip(text)) Log::Warning("Share: the text could not be put on the clipboard");
+    if (!clip) return false;
+    if (clip(text)) return true;
+    Log::Warning("Share: the text could not be put on the clipboard");
+    return false;
 }
 
 bool Platform::OpenUrl(const std::string& url) {

@@ -54,8 +54,9 @@ class Platform {
     static void SetServices(Services services);
     static const Services& services();
 
-    // The share sheet of a desktop: the text goes to the clipboard and to the log.
-    static void Share(const std::string& text);
+    // The share sheet of a desktop: the text goes to the clipboard and to the log. True when
+    // it is on the clipboard.
+    static bool Share(const std::string& text);
 
     // The settings key that holds the store page's address.
     static constexpr const char* STORE_URL_KEY = "storeUrl";

@@ -44,7 +44,7 @@ class PlatformServicesTest : public testing::Test {
 };
 
 TEST_F(PlatformServicesTest, ShareGoesToTheClipboardAndTheLog) {
-    Platform::Share("漢字クイズで100点!");
+    EXPECT_TRUE(Platform::Share("漢字クイズで100点!"));
     EXPECT_EQ(clipboard, std::vector<std::string>{"漢字クイズで100点!"});
     EXPECT_TRUE(TestLog::Contains("Share: 漢字クイズで100点!"));
 }
@@ -92,7 +92,7 @@ TEST_F(PlatformServicesTest, KeepAwakeReachesTheWindowSystem) {
 
 TEST(PlatformHeadlessTest, WithoutServicesNothingFailsAndTheLogTells) {
     Platform::SetServices({});
-    Platform::Share("text");
+    EXPECT_FALSE(Platform::Share("text"));
     EXPECT_FALSE(Platform::OpenUrl("https://example.com/"));
     EXPECT_TRUE(TestLog::Contains("https://example.com/"));
 }
