@@ -368,7 +368,9 @@ TEST_F(ResultScreen, ShareTellsWhereTheTextWentAndTheReviewOpensTheGamesOwnPage)
     EXPECT_EQ(Gb::DiagMan()->DiagId(), "Review");
     Gb::DiagMan()->OnBtnPressed(0);
     EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/apps?id=org.kanjiquiz.game"});
-    EXPECT_EQ(rm->Step(), RSTEP::RS6);  // the offer made inside the answer is hidden again
+    // Then the collection challenge is offered.
+    EXPECT_TRUE(Gb::DiagMan()->IsActive());
+    EXPECT_EQ(Gb::DiagMan()->DiagId(), "Challenge");
     engine::Platform::SetServices({});
     engine::Prefs::DeleteKey(engine::Platform::STORE_URL_KEY);
 }
