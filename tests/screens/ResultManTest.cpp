@@ -455,14 +455,17 @@ class ResultLayout : public ResultScreen {
             }
         return out;
     }
-    // The medal and the crown where they are drawn, when shown (the medal keeps growing while
-    // it is: the caller asks once they have come in).
+    // The medal, the crown and the face panels where they are drawn, when shown (the medal keeps
+    // growing while it is: the caller asks once they have come in).
     std::vector<std::pair<engine::GameObject*, Box>> Pictures() {
         std::vector<std::pair<engine::GameObject*, Box>> out;
         if (Go("imgBack")->activeInHierarchy()) return out;
-        for (const char* name : {"imgMedal", "imgCrown"}) {
+        // The face panels count in their corners, during the prizes; in the ranking they stand
+        // large and faint behind everything.
+        const bool corners = rm->Step() < RSTEP::RS1 || rm->Step() >= RSTEP::SLOT1;
+        for (const char* name : {"imgMedal", "imgCrown", "imgFaceFrame1", "imgFaceFrame2"}) {
             engine::GameObject* o = Go(name);
-            if (!o->activeInHierarchy()) continue;
+            if (!o->activeInHierarchy() || (!corners && std::string_view(name).starts_with("imgFace"))) continue;
             const engine::Rect r = o->rectTransform()->rect();
             const engine::Vector3 a = o->transform()->TransformPoint({r.xMin(), r.y, 0});
             const engine::Vector3 b = o->transform()->TransformPoint({r.xMax(), r.yMax(), 0});
@@ -530,14 +533,17 @@ TEST_F(ResultLayout, NoTwoTextsShownAtOnceOverlapInEitherLanguageAt16By9Or4By3) 
              g.totalAnsTime = {0, 0}, g.ansCount = {0, 0}, g.wrongCnt = {0, 0}, g.score = {0, 0};
          }},
     };
+    const std::string device = engine::Platform::language();
     for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1440, 1080}})
         for (LANGUAGE lang : {LANGUAGE::JAPANESE, LANGUAGE::ENGLISH})
             for (const Play& play : plays) {
                 SCOPED_TRACE(std::string(play.name) + " " + std::to_string(w) + "x" + std::to_string(h) +
                              (lang == LANGUAGE::JAPANESE ? " ja" : " en"));
                 SetScreen(w, h);
-                TextManager::Init(lang);
+                // The director loads the text table in the device's language.
+                engine::Platform::SetLanguage(lang == LANGUAGE::JAPANESE ? "ja" : "en");
                 Load();
+                ASSERT_EQ(TextManager::Language(), lang);
                 Frames(1);
                 gs = Gb::GameStatus();
                 rm = Go("ResultRoot")->GetComponent<ResultMan>();
@@ -560,5 +566,6 @@ TEST_F(ResultLayout, NoTwoTextsShownAtOnceOverlapInEitherLanguageAt16By9Or4By3) 
                 EXPECT_TRUE(seen.empty()) << testing::PrintToString(seen);
                 Gb::Director()->SetScrMode(ScreenMode::MENU);
             }
+    engine::Platform::SetLanguage(device);
     TextManager::Init(LANGUAGE::JAPANESE);
 }
