@@ -15,12 +15,14 @@
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
 #include "engine/io/SceneFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Splash.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/FontCoverage.h"
 #include "frame/ArrayExtensions.h"
+#include "frame/Director.h"
 #include "frame/Gb.h"
 #include "kanji/KanjiSub.h"
 
@@ -45,22 +47,36 @@ void TakeShot(const std::filesystem::path& dir, int frame) {
 
 // Rare decoy characters and radical forms are not in every face: say once at start-up which
 // characters of the game's texts no font can draw.
-void App::CheckGameFonts() {
+bool App::CheckGameFonts() {
+    if (!FontCoverage::CheckUsable()) return false;
     FontCoverage::CheckResources({"Text/lang", "Text/kanji", "Text/kanji2", "Text/busyu"});
     for (const auto* table : {&KanjiSub::missChr123, &KanjiSub::missChr456, &KanjiSub::missChr7})
         for (const std::string& chr : *table)
             FontCoverage::CheckText(chr, "the decoy tables");
+    return true;
 }
 
 // The objects the game's code looks up. The list lives here rather than in the scene file,
 // so that a cut or damaged scene file cannot lose it along with the objects.
-void App::CheckGameScene(const Scene& scene) {
+bool App::CheckGameScene(const Scene& scene) {
     static constexpr const char* REQUIRED[] = {
-        "Root",        "ScriptMan",  "camBack", "camFront", "MainBack", "CanvasMain", "Panel",
-        "TopRoot",     "MenuRoot",   "QzTitleRoot", "MainRoot", "QzPropsRoot", "ResultRoot", "DictRoot",
-        "Header",      "FaceRoot",   "DebugRoot", "DiagBox", "imgMes", "txtMes"};
+        "Root",    "ScriptMan", "camBack",     "camFront", "MainBack",    "CanvasMain", "Panel",
+        "TopRoot", "MenuRoot",  "QzTitleRoot", "MainRoot", "QzPropsRoot", "ResultRoot", "DictRoot",
+        "Header",  "FaceRoot",  "DebugRoot",   "DiagBox",  "imgMes",      "txtMes"};
+    bool whole = true;
     for (const char* name : REQUIRED)
-        if (!scene.Find(name)) Log::Error(std::string("The game's scene lacks the object \"") + name + "\"");
+        if (!scene.Find(name)) {
+            Log::Error(std::string("The game's scene lacks the object \"") + name + "\"");
+            whole = false;
+        }
+    // Each director would bring the game up again over the other's record.
+    const size_t directors = scene.FindObjectsOfType<Director>().size();
+    if (directors != 1) {
+        Log::Error("The game's scene holds " + std::to_string(directors) +
+                   " directors; it needs exactly one");
+        whole = false;
+    }
+    return whole;
 }
 
 int App::Main(int argc, char** argv, ::AppType edition, const char* name, const char* title) {
@@ -106,6 +122,15 @@ int App::Run(const CommandLine& options) {
         }
         Platform::SetHeadless(false);
     }
+    // One run a settings folder, held for the whole run: a second one would write its own
+    // record over the first one's.
+    if (!Prefs::Open(options.profileDir.empty() ? Prefs::DefaultDirectory(Platform::appName())
+                                                : std::filesystem::path(options.profileDir))) {
+        Log::Error(Platform::appName() +
+                   " is already running on this settings folder: this copy stops; "
+                   "close the other one first (or give it another --profile-dir)");
+        return 1;
+    }
     if (!backend->Start()) return 1;
 
     std::optional<ScriptRunner> script;
@@ -113,11 +138,12 @@ int App::Run(const CommandLine& options) {
         script = ScriptRunner::Load(options.script, options.outDir);
         if (!script) return 1;
     }
-    Prefs::Open(options.profileDir.empty() ? Prefs::DefaultDirectory(Platform::appName())
-                                           : std::filesystem::path(options.profileDir));
 
     int status = 0;
     {
+        // A game that cannot load its scene, or draw a letter, says so and stops: without
+        // saving, for what it read may be incomplete.
+        if (!Resources::CheckFolder()) return 1;
         Scene scene;
         scene.MakeCurrent();
         const auto roots = options.scene.empty() ? SceneFile::LoadScene(scene, "Main")
@@ -126,9 +152,12 @@ int App::Run(const CommandLine& options) {
             Log::Error("Nothing to run: the scene is missing or empty");
             return 1;
         }
-        if (options.scene.empty()) {
-            CheckGameScene(scene);
-            CheckGameFonts();
+        // A scene of the game's (its own or a copy with a director) must be whole to run.
+        if (options.scene.empty() || scene.FindObjectOfType<Director>()) {
+            if (!CheckGameScene(scene) || !CheckGameFonts()) {
+                Log::Error("The game cannot run: see the lines above");
+                return 1;
+            }
         }
         for (int frame = 1;; ++frame) {
             if (!backend->PumpEvents(scene)) break;

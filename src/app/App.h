@@ -15,8 +15,10 @@ class App {
     // main() of an edition's executable: fixes the edition and the application's name (its
     // command, settings folder and window title), reads the command line and runs.
     static int Main(int argc, char** argv, ::AppType edition, const char* name, const char* title);
-    // Logs each character of the game's texts that no font face has.
-    static void CheckGameFonts();
-    // Logs each object of the game's scene that its code needs and the scene lacks.
-    static void CheckGameScene(const engine::Scene& scene);
+    // Logs each character of the game's texts that no font face has; false (logged) when no
+    // text can be drawn at all.
+    static bool CheckGameFonts();
+    // Logs each object of the game's scene that its code needs and the scene lacks, and a
+    // count of directors other than one; false when any of these holds.
+    static bool CheckGameScene(const engine::Scene& scene);
 };

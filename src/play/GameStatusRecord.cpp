@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
@@ -32,18 +35,62 @@ std::string Key(std::string_view a, int b, int c) {
     return Key(a, b) + "_" + std::to_string(c);
 }
 
-// Each field of the record is read on its own: a value of the wrong type, one that does not
-// parse, or one out of its range keeps the default (or is clamped) and is logged once.
-void LogBad(const std::string& key, std::string_view why) {
+// Each field of the record is read on its own: a value that does not parse, or one out of its
+// range, keeps the default (or is clamped) and is logged once; so that whoever mends the file
+// can see what it held, the file as it was is kept aside whenever a value is dropped or
+// changed. A value stored under another type (by hand, by another version) is read as the
+// record's own type when its text allows.
+void LogBad(const std::string& key, std::string_view why, bool changed = true) {
     engine::Log::Warning("Saved record: " + key + " " + std::string(why));
+    if (changed) Prefs::KeepDamagedCopy();
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+template <class T>
+std::optional<T> ParseNumberText(std::string_view s, int base = 10) {
+    s = Trim(s);
+    T v{};
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>)
+        r = std::from_chars(s.data(), s.data() + s.size(), v);
+    else
+        r = std::from_chars(s.data(), s.data() + s.size(), v, base);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<int> ParseIntText(std::string_view s, int base = 10) {
+    return ParseNumberText<int>(s, base);
+}
+
+// The value of a key that holds another type than `what`, read from its text.
+template <class T>
+std::optional<T> ReadOtherType(const std::string& key, std::string_view what,
+                               const std::function<std::optional<T>(std::string_view)>& parse) {
+    const std::string text = Prefs::GetText(key).value_or("");
+    const auto v = parse(text);
+    if (v)
+        LogBad(key, "is stored as another type; read as " + std::string(what), false);
+    else
+        LogBad(key, "is not " + std::string(what) + " (" + engine::Log::Excerpt(text) + "), default kept");
+    return v;
 }
 
 int ReadInt(const std::string& key, int def, int lo = INT_MIN, int hi = INT_MAX) {
     if (!Prefs::HasKey(key)) return def;
-    const int a = Prefs::GetInt(key, 0);
+    int a = Prefs::GetInt(key, 0);
     if (a != Prefs::GetInt(key, 1)) {
-        LogBad(key, "is not a number, default kept");
-        return def;
+        const auto v =
+            ReadOtherType<int>(key, "a number", [](std::string_view t) { return ParseIntText(t); });
+        if (!v) return def;
+        a = *v;
     }
     if (a < lo || a > hi) {
         LogBad(key, "is out of range, clamped");
@@ -55,18 +102,23 @@ int ReadInt(const std::string& key, int def, int lo = INT_MIN, int hi = INT_MAX)
 std::int64_t ReadInt64(const std::string& key, std::int64_t def) {
     if (!Prefs::HasKey(key)) return def;
     const std::int64_t a = Prefs::GetInt64(key, 0);
-    if (a != Prefs::GetInt64(key, 1)) {
-        LogBad(key, "is not a 64-bit number, default kept");
-        return def;
-    }
-    return a;
+    if (a == Prefs::GetInt64(key, 1)) return a;
+    return ReadOtherType<std::int64_t>(key, "a 64-bit number",
+                                       [](std::string_view t) { return ParseNumberText<std::int64_t>(t); })
+        .value_or(def);
 }
 
 float ReadFloat(const std::string& key, float def) {
     if (!Prefs::HasKey(key)) return def;
-    const float a = Prefs::GetFloat(key, 0);
-    if (a != Prefs::GetFloat(key, 1) || !std::isfinite(a)) {
-        LogBad(key, "is not a number, default kept");
+    float a = Prefs::GetFloat(key, 0);
+    if (a != Prefs::GetFloat(key, 1)) {
+        const auto v = ReadOtherType<float>(key, "a number",
+                                            [](std::string_view t) { return ParseNumberText<float>(t); });
+        if (!v) return def;
+        a = *v;
+    }
+    if (!std::isfinite(a)) {
+        LogBad(key, "is not a finite number, default kept");
         return def;
     }
     return a;
@@ -75,28 +127,30 @@ float ReadFloat(const std::string& key, float def) {
 bool ReadBool(const std::string& key, bool def) {
     if (!Prefs::HasKey(key)) return def;
     const bool a = Prefs::GetBool(key, false);
-    if (a != Prefs::GetBool(key, true)) {
-        LogBad(key, "is not a switch, default kept");
-        return def;
-    }
-    return a;
+    if (a == Prefs::GetBool(key, true)) return a;
+    return ReadOtherType<bool>(key, "a switch (0 or 1)",
+                               [](std::string_view t) -> std::optional<bool> {
+                                   t = Trim(t);
+                                   if (t == "1" || t == "true") return true;
+                                   if (t == "0" || t == "false") return false;
+                                   return std::nullopt;
+                               })
+        .value_or(def);
+}
+
+// An on/off setting saved as 1 or 0; any other value reads as off, and is said.
+bool ReadSwitch(const std::string& key) {
+    const int v = ReadInt(key, 1);
+    if (v != 0 && v != 1) LogBad(key, "is " + std::to_string(v) + ", neither 1 nor 0: read as off");
+    return v == 1;
 }
 
 std::string ReadString(const std::string& key) {
     if (!Prefs::HasKey(key)) return "";
     const std::string a = Prefs::GetString(key, "\x01");
-    if (a == "\x01" && Prefs::GetString(key, "\x02") == "\x02") {
-        LogBad(key, "is not a text, default kept");
-        return "";
-    }
-    return a;
-}
-
-std::optional<int> ParseIntText(std::string_view s, int base = 10) {
-    int v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
+    if (a != "\x01" || Prefs::GetString(key, "\x02") != "\x02") return a;
+    LogBad(key, "is stored as another type; read as a text", false);
+    return Prefs::GetText(key).value_or("");
 }
 
 std::vector<std::string_view> Split(std::string_view s, char sep) {
@@ -114,8 +168,12 @@ void ReadRow(const std::string& key, std::array<int*, 3> cells, std::array<int, 
              std::array<int, 3> highs) {
     for (int* c : cells)
         *c = 0;
+    if (!Prefs::HasKey(key)) return;
     const std::string text = ReadString(key);
-    if (text.empty()) return;
+    if (Trim(text).empty()) {
+        LogBad(key, "is empty, read as zeros");
+        return;
+    }
     const auto fields = Split(text, ',');
     if (fields.size() < 3) {
         LogBad(key, "has fewer than three fields, read as zeros");
@@ -136,21 +194,26 @@ void ReadRow(const std::string& key, std::array<int*, 3> cells, std::array<int, 
 
 // Version 1 wrote one digit a counter, later versions three; a text of exactly one of those
 // lengths tells its width whatever version it is stored under.
-void ReadCounters(const std::string& key, const std::string& text, int ver,
+void ReadCounters(const std::string& key, std::string_view text, int ver,
                   std::array<int, GameStatus::MAX_KANJI_CNT>& out) {
     out.fill(0);
-    if (text.empty()) return;
+    text = Trim(text);
+    if (text.empty()) {
+        if (Prefs::HasKey(key)) LogBad(key, "is empty, every counter stays 0");
+        return;
+    }
     size_t width = ver < 2 ? 1 : 3;
     const size_t by = text.size() == out.size() ? 1 : text.size() == out.size() * 3 ? 3 : 0;
     if (by && by != width) {
-        LogBad(key, "has " + std::to_string(by) + "-digit counters in a record of version " + std::to_string(ver) +
-                        ", read by their length");
+        LogBad(key, "has " + std::to_string(by) + "-digit counters in a record of version " +
+                        std::to_string(ver) + ", read by their length");
         width = by;
     }
     if (text.size() < out.size() * width) LogBad(key, "is short, the missing counters stay 0");
     bool logged = false;
     for (size_t n = 0; n < out.size() && (n + 1) * width <= text.size(); ++n) {
-        const auto v = ParseIntText(std::string_view(text).substr(n * width, width), 16);
+        const std::string_view digits = text.substr(n * width, width);
+        const auto v = Trim(digits) == digits ? ParseIntText(digits, 16) : std::nullopt;
         if (!v || *v < 0 || text[n * width] == '+' || text[n * width] == '-') {
             if (!logged) LogBad(key, "holds a counter that is not hexadecimal, it stays 0");
             logged = true;
@@ -205,7 +268,7 @@ std::optional<GameStatus::DateTime> GameStatus::ParseDate(std::string_view s) {
     // Numbers of the text in order, and a 12-hour marker where one stands.
     std::vector<int> nums;
     size_t firstDigits = 0;  // a year written first has more than two digits (ISO form)
-    int half = 0;  // 1 morning, 2 afternoon
+    int half = 0;            // 1 morning, 2 afternoon
     char dateSep = 0;
     for (size_t i = 0; i < s.size();) {
         const char c = s[i];
@@ -286,9 +349,9 @@ void GameStatus::Load() {
         LogBad("saveDataVer", "is not a version, read as the current one");
         v = saveDataVer;
     } else if (v <= 0) {
-        static const char* const RECORD_KEYS[] = {"ColKanji",   "WrongKanji", "Res0_0",
-                                                  "ResQz0_0",   "SavedDateTime", "lastDailyBonusDate",
-                                                  "playCnt",    "playDays",   "quiz00Enabled"};
+        static const char* const RECORD_KEYS[] = {"ColKanji", "WrongKanji",    "Res0_0",
+                                                  "ResQz0_0", "SavedDateTime", "lastDailyBonusDate",
+                                                  "playCnt",  "playDays",      "quiz00Enabled"};
         for (const char* key : RECORD_KEYS)
             if (engine::Prefs::HasKey(key)) {
                 LogBad("saveDataVer", "is missing from a saved record, read as the current version");
@@ -297,6 +360,12 @@ void GameStatus::Load() {
             }
     }
     if (v <= 0) return;
+    if (v > saveDataVer) {
+        LogBad("saveDataVer", "is " + std::to_string(v) + ", newer than this game's " +
+                                  std::to_string(saveDataVer) + "; read as version " +
+                                  std::to_string(saveDataVer));
+        v = saveDataVer;
+    }
     LoadResults(v);
     muted = ReadBool("sound", false);
     if (settings.setMute) settings.setMute(muted);
@@ -313,9 +382,9 @@ void GameStatus::Load() {
     reviewAcceptCnt = ReadInt("reviewAcceptCnt", 0, 0, MAX_COUNT);
     savedDateTime = ReadInt64("SavedDateTime", 0);
     for (int t = 0; t < QZ_TYPE_CNT; ++t)
-        quizEnabled[static_cast<size_t>(t)] = ReadInt(Formatter::Format("quiz{0:00}Enabled", t), 1) == 1;
+        quizEnabled[static_cast<size_t>(t)] = ReadSwitch(Formatter::Format("quiz{0:00}Enabled", t));
     for (int i = 0; i < 2; ++i)
-        prizeEnabled[static_cast<size_t>(i)] = ReadInt(Formatter::Format("prize{0:00}Enabled", i), 1) == 1;
+        prizeEnabled[static_cast<size_t>(i)] = ReadSwitch(Formatter::Format("prize{0:00}Enabled", i));
 }
 
 void GameStatus::LoadResults(int ver) {
@@ -446,6 +515,27 @@ void GameStatus::SaveGameStatus() {
     Flush();
 }
 
+namespace {
+// The first key of a saved play of `quizzes` quizzes and `cells` score cells a player that the
+// store lacks; empty when every one is there. SaveGameStatus writes them all, so a play with
+// one missing was cut or damaged: its other values cannot be trusted either.
+std::string MissingPlayKey(int quizzes, int cells) {
+    std::vector<std::string> keys = {"lv", "qzListThisPlayCnt", "suddenDeath", "you", "com0", "com1"};
+    for (int i = 0; i < quizzes; ++i)
+        keys.push_back(Key("qzListThisPlay", i));
+    for (int p = 0; p < 2; ++p) {
+        for (const char* k :
+             {"score", "scoreQuizStarted", "handi", "totalAnsTime", "ansCount", "wrongCount", "collectCnt"})
+            keys.push_back(Key(k, p));
+        for (int k = 0; k < cells; ++k)
+            keys.push_back(Key("scoreQuiz", p, k));
+    }
+    for (const std::string& k : keys)
+        if (!Prefs::HasKey(k)) return k;
+    return "";
+}
+}  // namespace
+
 void GameStatus::LoadGameStatus() {
     const QzDat& dat = QzDat::instance();
     qzNum = ReadInt("qzNum", -1);
@@ -480,7 +570,8 @@ void GameStatus::LoadGameStatus() {
         handi[P_] = ReadInt(Key("handi", p), 0);
         scoreQuiz[P_].assign(static_cast<size_t>(cells), 0);
         for (int k = 0; k < cells; ++k)
-            scoreQuiz[P_][static_cast<size_t>(k)] = ReadInt(Key("scoreQuiz", p, k), 0, -MAX_POINTS, MAX_POINTS);
+            scoreQuiz[P_][static_cast<size_t>(k)] =
+                ReadInt(Key("scoreQuiz", p, k), 0, -MAX_POINTS, MAX_POINTS);
         totalAnsTime[P_] = ReadFloat(Key("totalAnsTime", p), 0);
         ansCount[P_] = ReadInt(Key("ansCount", p), 0, 0, MAX_COUNT);
         wrongCnt[P_] = ReadInt(Key("wrongCount", p), 0, 0, MAX_COUNT);
@@ -495,7 +586,9 @@ void GameStatus::LoadGameStatus() {
 
     // The menu offers a saved play as it stands: one that cannot run is cleared here.
     std::string why;
-    if (qzNum < 0)
+    if (const std::string lost = MissingPlayKey(countOk ? n : 0, cells); !lost.empty())
+        why = "its line " + lost + " is missing";
+    else if (qzNum < 0)
         why = "quiz number " + std::to_string(qzNum);
     else if (!lv)
         why = "unknown level " + std::to_string(lvIdx);
@@ -515,6 +608,7 @@ void GameStatus::LoadGameStatus() {
         why = "handicap " + std::to_string(savedHandi[0]) + "," + std::to_string(savedHandi[1]);
     if (why.empty()) return;
     engine::Log::Warning("LoadGameStatus : the saved play cannot run (" + why + "), cleared");
+    Prefs::KeepDamagedCopy();
     ClearGameStatus();
     qzListThisPlay.clear();
 }
@@ -527,7 +621,9 @@ void GameStatus::ClearGameStatus() {
 std::optional<std::filesystem::path> GameStatus::DeveloperFile(const std::string& name) const {
     if (!settings.development) return std::nullopt;
     std::filesystem::path dir = settings.developerDir;
-    if (dir.empty()) dir = Prefs::file().empty() ? Prefs::DefaultDirectory(engine::Platform::appName()) : Prefs::file().parent_path();
+    if (dir.empty())
+        dir = Prefs::file().empty() ? Prefs::DefaultDirectory(engine::Platform::appName())
+                                    : Prefs::file().parent_path();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return dir / name;

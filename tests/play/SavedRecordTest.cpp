@@ -29,6 +29,21 @@ class SavedRecord : public PlayTest {
         gs.qzNum = num;
     }
     static std::string Zeros(size_t n) { return std::string(n, '0'); }
+    static std::string ReadFile(const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void WriteFile(const std::filesystem::path& f, const std::string& text) {
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << text;
+    }
+    int Asides() const {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            n += e.path().filename().string().starts_with("settings.damaged-");
+        return n;
+    }
 };
 
 }  // namespace
@@ -200,12 +215,17 @@ TEST_F(SavedRecord, DamagedFieldsKeepTheirDefaults) {
          "ColKanji holds a counter that is not hexadecimal"},
         {"a counter above the ceiling", [] { Prefs::SetString("ColKanji", "fff" + std::string(6597, '0')); },
          [](const GameStatus& g) { EXPECT_EQ(g.kjCol[0], GameStatus::MAX_KJ_GET_CNT); }, nullptr},
-        {"a number stored as text", [] { Prefs::SetString("playCnt", "12"); },
-         [](const GameStatus& g) { EXPECT_EQ(g.playCnt, 0); }, "playCnt is not a number"},
+        {"a number stored as text", [] { Prefs::SetString("playCnt", " 12"); },
+         [](const GameStatus& g) { EXPECT_EQ(g.playCnt, 12); }, "playCnt is stored as another type"},
+        {"a text that is no number", [] { Prefs::SetString("playCnt", "many"); },
+         [](const GameStatus& g) { EXPECT_EQ(g.playCnt, 0); }, "playCnt is not a number (\"many\")"},
+        {"a row with stray spaces", [] { Prefs::SetString("Res0_1", " 1, 0, 0"); },
+         [](const GameStatus& g) { EXPECT_EQ(g.vsComLoseCnt[0][1], 1); }, nullptr},
+        {"an empty row", [] { Prefs::SetString("Res0_1", ""); }, [](const GameStatus&) {}, "Res0_1 is empty"},
         {"a negative day count", [] { Prefs::SetInt("playDays", -3); },
          [](const GameStatus& g) { EXPECT_EQ(g.playDays, 0); }, "playDays is out of range"},
         {"a switch stored as a number", [] { Prefs::SetInt("sound", 1); }, [](const GameStatus&) {},
-         "sound is not a switch"},
+         "sound is stored as another type"},
         {"an unreadable date", [] { Prefs::SetString("lastDailyBonusDate", "yesterday"); },
          [](const GameStatus& g) { EXPECT_EQ(g.lastDailyBonusDate, GameStatus::DefaultDate()); },
          "lastDailyBonusDate is not a date"},
@@ -235,19 +255,24 @@ TEST_F(SavedRecord, DamagedFieldsKeepTheirDefaults) {
              Prefs::SetString("ColKanji", "");
              Prefs::SetString("WrongKanji", "00a" + std::string(6597, '0'));
          },
-         [](const GameStatus& g) { EXPECT_EQ(g.kjWrong[0], 10); }, nullptr},
+         [](const GameStatus& g) { EXPECT_EQ(g.kjWrong[0], 10); }, "ColKanji is empty"},
         {"a collection of another type keeps the wrong answers",
          [] {
              Prefs::SetInt("ColKanji", 5);
              Prefs::SetString("WrongKanji", "00a" + std::string(6597, '0'));
          },
-         [](const GameStatus& g) { EXPECT_EQ(g.kjWrong[0], 10); }, "ColKanji is not a text"},
+         [](const GameStatus& g) { EXPECT_EQ(g.kjWrong[0], 10); }, "ColKanji is stored as another type"},
         {"a quiz switch that is not 1", [] { Prefs::SetInt("quiz03Enabled", 7); },
          [](const GameStatus& g) {
              EXPECT_FALSE(g.quizEnabled[3]);
              EXPECT_TRUE(g.quizEnabled[0]);
          },
-         nullptr},
+         "quiz03Enabled is 7, neither 1 nor 0"},
+        {"a quiz switch of -1", [] { Prefs::SetInt("quiz01Enabled", -1); },
+         [](const GameStatus& g) { EXPECT_FALSE(g.quizEnabled[1]); }, "quiz01Enabled is -1"},
+        {"a record of a later version", [] { Prefs::SetInt("saveDataVer", 77); },
+         [](const GameStatus& g) { EXPECT_EQ(g.kjCol[0], 0); },
+         "saveDataVer is 77, newer than this game's 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,7 +372,7 @@ TEST_F(SavedRecord, SavedPlayThatCannotRunIsCleared) {
         {"no opponent", [] { Prefs::SetString("com1", "null"); }},
         {"handicap above 3", [] { Prefs::SetInt("handi0", 4); }},
         {"negative handicap", [] { Prefs::SetInt("handi1", -1); }},
-        {"quiz number stored as text", [] { Prefs::SetString("qzNum", "2"); }},
+        {"quiz number that is no number", [] { Prefs::SetString("qzNum", "two"); }},
     };
     auto gs = NewStatus();
     for (const Case& c : cases) {
@@ -361,7 +386,7 @@ TEST_F(SavedRecord, SavedPlayThatCannotRunIsCleared) {
         EXPECT_FALSE(back->IsPlay());
         EXPECT_EQ(back->CurQz(), nullptr);
         EXPECT_EQ(Prefs::GetInt("qzNum", -1), -1);
-        const bool typeLogged = std::string(c.what) == "quiz number stored as text";
+        const bool typeLogged = std::string(c.what) == "quiz number that is no number";
         EXPECT_EQ(TestLog::Count("LoadGameStatus : the saved play cannot run"), typeLogged ? 0 : 1);
     }
     // Handicap 3 and a computer in the owner's slot (a demonstration) still run.
@@ -371,6 +396,74 @@ TEST_F(SavedRecord, SavedPlayThatCannotRunIsCleared) {
     gs->SaveGameStatus();
     gs->LoadGameStatus();
     EXPECT_TRUE(gs->IsPlay());
+}
+
+// A file cut at the end of a line loses the keys after it (they are written sorted): the record
+// keeps what is there, and a saved play that lost any of its lines is not offered.
+TEST_F(SavedRecord, ACutSavedPlayIsNotOffered) {
+    auto gs = NewStatus();
+    gs->playCnt = 4;
+    StartPlay(*gs, 1);
+    gs->score = {120, 80};
+    gs->SaveGameStatus();
+    const std::string text = ReadFile(Prefs::file());
+    const std::string version = "i\tsaveDataVer\t2\n";
+    ASSERT_NE(text.find(version), std::string::npos);
+    WriteFile(Prefs::file(), text.substr(0, text.find(version) + version.size()));
+    Restart();
+    TestLog::Expect("the saved play cannot run (its line suddenDeath is missing)");
+    TestLog::Expect("was damaged");
+    auto back = NewStatus();
+    EXPECT_EQ(back->playCnt, 4);
+    back->LoadGameStatus();
+    EXPECT_FALSE(back->IsPlay());
+    EXPECT_EQ(TestLog::Count("the saved play cannot run"), 1);
+    EXPECT_EQ(Asides(), 1);
+}
+
+// A value written under another type letter (by hand, by an editor's macro) is read as the
+// record's own type and written back under the right one.
+TEST_F(SavedRecord, EachWrongTypeLetterIsReadAsTheRecordsOwnType) {
+    auto gs = NewStatus();
+    gs->playCnt = 5;
+    gs->kjCol[1] = 3;
+    gs->vsComWinCnt[0][1] = 1;
+    gs->Save();
+    const std::string saved = ReadFile(Prefs::file());
+    const std::string counters = "000003" + Zeros(6594);
+    struct Case {
+        std::string line, key;  // the saved line and its key
+    };
+    const Case lines[] = {{"i\tplayCnt\t5\n", "playCnt"},
+                          {"s\tColKanji\t" + counters + "\n", "ColKanji"},
+                          {"s\tRes0_1\t0,1,0\n", "Res0_1"}};
+    for (const Case& c : lines)
+        for (char letter : std::string("ilfbs")) {
+            if (letter == c.line[0]) continue;
+            SCOPED_TRACE(c.key + " under " + letter);
+            std::string text = saved;
+            const size_t at = text.find(c.line);
+            ASSERT_NE(at, std::string::npos);
+            text[at] = letter;
+            WriteFile(Prefs::file(), text);
+            TestLog::Clear();
+            TestLog::Expect("kept as text");
+            TestLog::Expect("was damaged");
+            Restart();
+            auto back = NewStatus();
+            EXPECT_EQ(back->playCnt, 5);
+            EXPECT_EQ(back->kjCol[1], 3);
+            EXPECT_EQ(back->vsComWinCnt[0][1], 1);
+            // Named by the record's reader, or by the store, which keeps a value that is not of
+            // its letter as text, or by both.
+            EXPECT_TRUE(TestLog::Contains(c.key + " is stored as another type") ||
+                        TestLog::Contains(c.key + " is marked "));
+            back->Save();
+            EXPECT_NE(ReadFile(Prefs::file()).find(c.line), std::string::npos);
+            for (const auto& e : std::filesystem::directory_iterator(dir))
+                if (e.path().filename().string().starts_with("settings.damaged-"))
+                    std::filesystem::remove(e.path());
+        }
 }
 
 TEST_F(SavedRecord, ClearingReachesTheFileWithTheNextFlush) {
@@ -544,6 +637,7 @@ TEST_F(SavedRecord, KilledAtRandomMomentsNeverLosesOrDoublesProgress) {
     std::uint32_t seed = 20261229;
     int lastPlays = 0, lastKanji = 0;
     for (int round = 0; round < KILLS; ++round) {
+        Prefs::Close();  // the child is the game now: it takes the folder
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

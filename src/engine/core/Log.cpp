@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -34,6 +35,38 @@ Log::Sink Log::SetSink(Sink sink) {
 void Log::WriteToStderr(LogLevel level, std::string_view text) {
     const char* prefix = level == LogLevel::Error ? "[E] " : level == LogLevel::Warning ? "[W] " : "[I] ";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+}
+
+std::string Log::Excerpt(std::string_view data, size_t max) {
+    size_t cut = std::min(max, data.size());
+    // Back off to the first byte of a UTF-8 character.
+    while (cut > 0 && cut < data.size() && (static_cast<unsigned char>(data[cut]) & 0xC0) == 0x80)
+        --cut;
+    std::string out = "\"";
+    for (char c : data.substr(0, cut)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    out += "\"";
+    if (cut < data.size()) out += "... (" + std::to_string(data.size()) + " bytes)";
+    return out;
+}
+
+void LogLimit::Warning(std::string_view text) {
+    if (count_++ < max_) Log::Warning(text);
+}
+
+void LogLimit::Finish() {
+    if (std::exchange(finished_, true)) return;
+    if (count_ > max_)
+        Log::Warning(source_ + ": " + std::to_string(count_ - max_) +
+                     " more warnings like these not shown (" + std::to_string(count_) + " in all)");
 }
 
 }  // namespace engine

@@ -60,6 +60,15 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     return loaded;
 }
 
+bool Resources::CheckFolder() {
+    const std::filesystem::path dir = Dir() / "Resources";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    if (!ec) return true;
+    Log::Error("Resources: cannot read the folder " + dir.string() + ": " + ec.message());
+    return false;
+}
+
 void Resources::SetAssetsDir(std::filesystem::path dir) {
     Dir() = std::move(dir);
 }

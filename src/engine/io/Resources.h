@@ -20,6 +20,10 @@ class Resources {
     static void SetAssetsDir(std::filesystem::path dir);
     static const std::filesystem::path& AssetsDir();
 
+    // Whether the Resources folder can be read: false, with the system's reason in an error
+    // line, when it is missing, not a folder or not readable.
+    static bool CheckFolder();
+
     // Text resources: "<path>.txt", then "<path>.csv", then "<path>.yaml".
     static std::optional<std::string> LoadText(std::string_view path);
 

@@ -38,7 +38,8 @@ std::u32string FontCoverage::CheckResources(const std::vector<std::string>& reso
         for (const std::string& path : resourcePaths)
             if (const auto text = Resources::LoadText(path))
                 for (char32_t cp : Utf::ToU32(*text))
-                    if (cp >= 0x20 && cp != 0x7F && cp != 0xFEFF && seen.insert(cp).second) missing.push_back(cp);
+                    if (cp >= 0x20 && cp != 0x7F && cp != 0xFEFF && seen.insert(cp).second)
+                        missing.push_back(cp);
         Log::Error("No font face is installed: none of the " + std::to_string(missing.size()) +
                    " characters of the game's texts can be drawn");
         return missing;
@@ -46,6 +47,15 @@ std::u32string FontCoverage::CheckResources(const std::vector<std::string>& reso
     for (const std::string& path : resourcePaths)
         if (const auto text = Resources::LoadText(path)) Check(*text, path, seen, missing);
     return missing;
+}
+
+bool FontCoverage::CheckUsable() {
+    const FontAsset* font = Fonts::Default();
+    if (font && !font->faces().empty()) return true;
+    Log::Error(
+        std::string("No usable font face: the interface's font \"") + Fonts::DEFAULT_FONT +
+        "\" has none of its faces installed (each missing file is named above), so no text can be drawn");
+    return false;
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ class FontCoverage {
     // cannot be loaded is logged by the resource loader and passed over.
     static std::u32string CheckResources(const std::vector<std::string>& resourcePaths);
     static std::u32string CheckText(std::string_view utf8, std::string_view where);
+    // Whether text can be drawn at all: false (with one error line) when the default font
+    // has no face, for then every label of the interface stays blank.
+    static bool CheckUsable();
 };
 
 }  // namespace engine
