@@ -7,7 +7,7 @@
 
 // Every character the game can show (texts, kanji data, radical keys, decoys) has a face.
 TEST(GameFonts, EveryCharacterOfTheGameHasAFace) {
-    App::CheckGameFonts();
+    EXPECT_TRUE(App::CheckGameFonts());
     EXPECT_FALSE(TestLog::Contains("No font has")) << TestLog::Lines().front().text;
 }
 
@@ -16,7 +16,8 @@ TEST(GameScene, ACutSceneSaysWhatItLacks) {
     engine::Scene cut;
     engine::SceneFile::Load(cut, "objects:\n  - name: Root\n", "cut");
     TestLog::Expect("lacks the object");
-    App::CheckGameScene(cut);
+    TestLog::Expect("holds 0 directors");
+    EXPECT_FALSE(App::CheckGameScene(cut));
     EXPECT_EQ(TestLog::Count("The game's scene lacks the object \"MenuRoot\""), 1);
     EXPECT_EQ(TestLog::Count("lacks the object"), 19);
 }
