@@ -118,7 +118,9 @@ TEST_F(Script, DragMovesAFingerFromTheCentreAndLiftsIt) {
     std::vector<std::string> events;
     const int h = Input::AddHandler([&](const InputEvent& e) {
         if (e.kind != InputEvent::Kind::Pointer) return;
-        const char* phase = e.phase == PointerPhase::Down ? "down" : e.phase == PointerPhase::Up ? "up" : "move";
+        const char* phase = e.phase == PointerPhase::Down ? "down"
+                            : e.phase == PointerPhase::Up ? "up"
+                                                          : "move";
         events.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(e.position.x)) + "," +
                          std::to_string(static_cast<int>(e.position.y)));
     });
@@ -129,7 +131,8 @@ TEST_F(Script, DragMovesAFingerFromTheCentreAndLiftsIt) {
     EXPECT_EQ(runner->state(), ScriptRunner::State::Done);
     EXPECT_EQ(events, (std::vector<std::string>{"down 100,50", "move 120,40", "move 140,30", "up 140,30"}));
 
-    for (const char* e : {"t.txt:1: drag takes a name, DX, DY and seconds", "t.txt:2: drag takes"}) TestLog::Expect(e);
+    for (const char* e : {"t.txt:1: drag takes a name, DX, DY and seconds", "t.txt:2: drag takes"})
+        TestLog::Expect(e);
     EXPECT_FALSE(ScriptRunner::Parse("drag Wheel 40\ndrag Wheel 1 2 -1\n", "t.txt", {}));
 }
 
@@ -199,15 +202,17 @@ TEST_F(Script, ExpectReadsLabelsAndActiveStates) {
         EXPECT_EQ(runner->state(), ScriptRunner::State::Failed) << script;
         EXPECT_TRUE(TestLog::Contains(error)) << script;
     }
-    for (const char* e : {"t.txt:1: expect needs", "t.txt:2: expect-active needs"}) TestLog::Expect(e);
+    for (const char* e : {"t.txt:1: expect needs", "t.txt:2: expect-active needs"})
+        TestLog::Expect(e);
     EXPECT_FALSE(ScriptRunner::Parse("expect Title\nexpect-active Title maybe\n", "t.txt", {}));
 }
 
 TEST(CommandLineParse, OptionsAndErrors) {
     std::string error;
-    const auto cl = CommandLine::Parse({"--headless", "--frames", "60", "--fixed-step", "0.05", "--lang",
-                                        "en", "--out", "o", "--screenshot-every", "10", "--script", "s.txt", "--seed", "4294967295"},
-                                       error);
+    const auto cl =
+        CommandLine::Parse({"--headless", "--frames", "60", "--fixed-step", "0.05", "--lang", "en", "--out",
+                            "o", "--screenshot-every", "10", "--script", "s.txt", "--seed", "4294967295"},
+                           error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->frames, 60);
@@ -219,10 +224,14 @@ TEST(CommandLineParse, OptionsAndErrors) {
     EXPECT_FALSE(CommandLine::Parse({}, error)->seed);
 
     const std::vector<std::pair<std::vector<std::string>, const char*>> bad = {
-        {{"--frames", "0"}, "--frames takes"},          {{"--frames"}, "needs a value"},
-        {{"--fixed-step", "-1"}, "--fixed-step takes"}, {{"--lang", "fr"}, "--lang takes ja or en"},
-        {{"--screenshot-every", "5"}, "needs --out"},   {{"--fast"}, "unknown option"},
-        {{"--seed", "-1"}, "--seed takes"},             {{"--seed", "12x"}, "--seed takes"},
+        {{"--frames", "0"}, "--frames takes"},
+        {{"--frames"}, "needs a value"},
+        {{"--fixed-step", "-1"}, "--fixed-step takes"},
+        {{"--lang", "fr"}, "--lang takes ja or en"},
+        {{"--screenshot-every", "5"}, "needs --out"},
+        {{"--fast"}, "unknown option"},
+        {{"--seed", "-1"}, "--seed takes"},
+        {{"--seed", "12x"}, "--seed takes"},
     };
     for (const auto& [args, message] : bad) {
         error.clear();

@@ -79,16 +79,16 @@ TEST_F(StartUp, SecondRunOnAFolderInUseStopsAndLosesNothing) {
 TEST_F(StartUp, AGameThatCannotRunItsSceneExitsNonZero) {
     struct Case {
         const char* what;
-        const char* scene;      // assets/Scenes/Main.yaml; nullptr: none
-        bool resources;         // whether assets/Resources is there
+        const char* scene;  // assets/Scenes/Main.yaml; nullptr: none
+        bool resources;     // whether assets/Resources is there
         const char* said;
     };
     const Case cases[] = {
         {"a cut scene", "objects:\n  - name: Root\n", true, "lacks the object \"ScriptMan\""},
-        {"a scene without a director", "objects:\n  - name: Root\n    children:\n      - name: ScriptMan\n", true,
-         "holds 0 directors"},
-        {"an object that holds itself",
-         "objects:\n  - &r\n    name: Root\n    children:\n      - *r\n", true, "holds itself"},
+        {"a scene without a director", "objects:\n  - name: Root\n    children:\n      - name: ScriptMan\n",
+         true, "holds 0 directors"},
+        {"an object that holds itself", "objects:\n  - &r\n    name: Root\n    children:\n      - *r\n", true,
+         "holds itself"},
         {"no scene", nullptr, true, "Scene file not found"},
         {"no resource folder", "objects:\n  - name: Root\n", false, "cannot read the folder"},
     };

@@ -23,9 +23,70 @@ namespace {
 
 bool ParseYaml(std::string_view text, std::string_view source, YAML::Node& out);
 
+// The objects a file's text holds: its "- name:" entries (the form every object is written in).
+int ObjectsInText(std::string_view text) {
+    int n = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos && line.substr(first).starts_with("- name:")) ++n;
+    }
+    return n;
+}
+
+// A file's text as it is built: a last line without its line end was cut (our files all end
+// with one) and is not trusted, so it is left out rather than read as something else.
+struct FileText {
+    std::string text;
+    bool cut = false;
+};
+
+FileText ReadFileText(std::istream& in) {
+    std::ostringstream all;
+    all << in.rdbuf();
+    FileText f{all.str()};
+    if (!f.text.empty() && f.text.back() != '\n') {
+        f.cut = true;
+        const size_t end = f.text.rfind('\n');
+        f.text.resize(end == std::string::npos ? 0 : end + 1);
+    }
+    return f;
+}
+
+// An emptied file (or one of comments only) is said as such, in place of the map it lacks.
+bool IsEmptyFile(const FileText& f, const YAML::Node& root, const std::string& source) {
+    if (!root.IsNull()) return false;
+    Log::Error(source + (f.cut ? ": the file is cut short before its first line ends"
+                               : ": the file is empty, it gives no objects"));
+    return true;
+}
+
+// A file that gave fewer objects than its text holds, none, or that ends in the middle of a
+// line was cut or damaged: what is missing would show only when its screen is used, so it is
+// said at load, once a file.
+void CheckWhole(const FileText& f, const std::string& source, int built) {
+    const int held = ObjectsInText(f.text);
+    if (f.cut)
+        Log::Error(source + ": the file ends in the middle of a line (cut short?); " + std::to_string(built) +
+                   " objects loaded, what followed the cut is missing");
+    else if (built == 0)
+        Log::Error(source + ": the file gave no objects");
+    else if (built < held)
+        Log::Error(source + ": " + std::to_string(built) + " of the " + std::to_string(held) +
+                   " objects of its text loaded; the others are missing");
+}
+
 class Builder {
   public:
-    Builder(Scene& scene, std::string source) : scene_(scene) { contexts_.push_back({std::move(source), {}}); }
+    Builder(Scene& scene, std::string source) : scene_(scene) {
+        contexts_.push_back({std::move(source), {}});
+        built_.push_back(0);
+    }
+    // Objects built from the top file's own text (its includes not counted).
+    int builtFromTop() const { return built_.front(); }
 
     std::vector<GameObject*> Build(const YAML::Node& root, GameObject* parent) {
         std::vector<GameObject*> made;
@@ -92,17 +153,18 @@ class Builder {
             Report(n, "included scene file not found: " + path.string());
             return;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
+        const FileText text = ReadFileText(in);
         YAML::Node root;
-        if (!ParseYaml(text.str(), path.string(), root)) return;
+        if (!ParseYaml(text.text, path.string(), root) || IsEmptyFile(text, root, path.string())) return;
         contexts_.push_back({path.string(), {}});
+        built_.push_back(0);
         const size_t saved = current_;
         current_ = contexts_.size() - 1;
         including_.push_back(name);
         std::vector<std::string> required;
         BuildFile(root, parent, made, required);
         including_.pop_back();
+        CheckWhole(text, path.string(), built_[current_]);
         current_ = saved;
         for (const std::string& r : required)
             if (!scene_.Find(r)) Log::Error(path.string() + ": the scene lacks the object \"" + r + "\"");
@@ -142,6 +204,7 @@ class Builder {
     }
 
     GameObject* BuildOpenObject(const FieldNode& n, GameObject* parent) {
+        ++built_[current_];
         std::string name = n.Get("name").Scalar();
         if (name.empty()) {
             Report(n, "an object needs a name");
@@ -242,6 +305,7 @@ class Builder {
 
     Scene& scene_;
     std::deque<LoadContext> contexts_;  // the file and its includes; nodes point into it
+    std::vector<int> built_;            // objects built from each context's own text
     size_t current_ = 0;
     std::vector<std::string> including_;  // the chain of includes being read
     static constexpr size_t MAX_DEPTH = 256;
@@ -275,9 +339,13 @@ std::vector<GameObject*> SceneFile::LoadFile(Scene& scene, const std::filesystem
         Log::Error("Scene file not found: " + file.string());
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Load(scene, text.str(), file.string(), parent);
+    const FileText text = ReadFileText(in);
+    YAML::Node root;
+    if (!ParseYaml(text.text, file.string(), root) || IsEmptyFile(text, root, file.string())) return {};
+    Builder builder(scene, file.string());
+    auto made = builder.Build(root, parent);
+    CheckWhole(text, file.string(), builder.builtFromTop());
+    return made;
 }
 
 std::vector<GameObject*> SceneFile::LoadScene(Scene& scene, std::string_view name) {
@@ -296,6 +364,11 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string_view text, std::string_view so
         Log::Error(std::string(source) + ": a prefab file is a map with \"objects\"");
         return nullptr;
     }
+    // Its objects are built later, each time it is made: what is checked now is the text.
+    const YAML::Node objects = root["objects"];
+    const FileText f{std::string(text), !text.empty() && text.back() != '\n'};
+    CheckWhole(f, std::string(source),
+               objects && objects.IsSequence() && objects.size() ? ObjectsInText(text) : 0);
     return std::make_shared<Prefab>(std::make_shared<const Parsed>(Parsed{root}), std::string(source));
 }
 

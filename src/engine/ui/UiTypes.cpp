@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include <SDL.h>
 #include <yaml-cpp/yaml.h>
@@ -27,9 +28,10 @@ namespace engine {
 
 namespace {
 
-const std::vector<std::string> ALIGNMENTS = {
-    "TopLeft",     "Top",     "TopRight",     "Left",        "Center",  "Right",        "BottomLeft", "Bottom",
-    "BottomRight", "CaplineLeft", "Capline", "CaplineRight", "MidlineLeft", "Midline", "MidlineRight"};
+const std::vector<std::string> ALIGNMENTS = {"TopLeft",     "Top",         "TopRight",    "Left",
+                                             "Center",      "Right",       "BottomLeft",  "Bottom",
+                                             "BottomRight", "CaplineLeft", "Capline",     "CaplineRight",
+                                             "MidlineLeft", "Midline",     "MidlineRight"};
 
 template <class V>
 using Decoded =
@@ -305,7 +307,24 @@ std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file) {
 
 std::shared_ptr<Material> LoadMaterial(const std::filesystem::path& file) {
     try {
-        const YAML::Node root = YAML::LoadFile(file.string());
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        // A cut or emptied material would draw wrong without a word: say it at load. A last
+        // line without its line end was cut and is not read.
+        const bool cut = !s.empty() && s.back() != '\n';
+        if (cut) s.resize(s.rfind('\n') == std::string::npos ? 0 : s.rfind('\n') + 1);
+        const YAML::Node root = YAML::Load(s);
+        if (!root.IsMap() || root.size() == 0) {
+            Log::Error("Material file " + file.string() + " holds no material (" +
+                       (cut             ? "cut short"
+                        : root.IsNull() ? "it is empty"
+                                        : "damaged?") +
+                       ")");
+            return nullptr;
+        }
+        if (cut) Log::Error("Material file " + file.string() + " ends in the middle of a line (cut short?)");
         auto m = std::make_shared<Material>(file.stem().string());
         if (root["shader"]) m->shader = root["shader"].as<std::string>();
         if (const auto floats = root["floats"])

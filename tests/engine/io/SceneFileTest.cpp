@@ -295,14 +295,16 @@ objects:
 }
 
 TEST_F(SceneFiles, IncludesBuildAnotherFilesObjectsInPlaceAndRefuseCycles) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kq_scene_include_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kq_scene_include_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Scenes" / "Parts");
     const auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(dir / "Scenes" / (name + ".yaml")) << text;
     };
-    write("Parts/Menu", "objects:\n  - name: Menu\n  - name: Menu2\n    children:\n      - include: Parts/Loop\n"
-                        "required: [Menu2]\n");
+    write("Parts/Menu",
+          "objects:\n  - name: Menu\n  - name: Menu2\n    children:\n      - include: Parts/Loop\n"
+          "required: [Menu2]\n");
     write("Parts/Loop", "objects:\n  - name: Again\n    children:\n      - include: Parts/Loop\n");
     Resources::SetAssetsDir(dir);
     TestLog::Expect("includes itself");
@@ -330,6 +332,54 @@ objects:
     EXPECT_EQ(names, (std::vector<std::string>{"First", "Menu", "Menu2", "Last"}));
     EXPECT_EQ(TestLog::Count("includes itself"), 2);
     EXPECT_EQ(TestLog::Count("Loop.yaml:4"), 2);  // the message names the included file and line
+    std::filesystem::remove_all(dir);
+}
+
+// A sub-file cut or emptied would show only when its screen is used: one line at load says so,
+// naming the file.
+TEST_F(SceneFiles, ACutOrEmptiedSubFileIsOneErrorLineNamingIt) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kq_scene_cut_" + std::to_string(getpid()));
+    const std::string whole =
+        "objects:\n  - name: Dict\n    children:\n      - name: txtOn\n      - name: txtOff\n"
+        "        active: false\n  - name: Wheel\n";
+    struct Case {
+        std::string text;
+        const char* said;
+        size_t objects;  // top-level objects that the include still gives
+    };
+    const Case cases[] = {
+        {"", "the file is empty", 0},
+        {"# only a comment\n", "the file is empty", 0},
+        {"objects: []\n", "the file gave no objects", 0},
+        {whole.substr(0, whole.find("txtOff") + 3), "ends in the middle of a line", 1},
+        {whole.substr(0, whole.find("active") + 4), "ends in the middle of a line", 1},
+        {"objects:\n  - name: Dict\n  - name: Wheel\n    - name: Lost\n", "not readable YAML", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "Scenes" / "Main");
+        std::ofstream(dir / "Scenes" / "Main" / "DictRoot.yaml", std::ios::binary) << c.text;
+        Resources::SetAssetsDir(dir);
+        TestLog::Clear();
+        TestLog::Expect("DictRoot.yaml");
+        Scene cut;
+        const auto roots = SceneFile::Load(cut, "objects:\n  - include: Main/DictRoot\n", "top");
+        Resources::SetAssetsDir(KQ_ASSETS_DIR);
+        EXPECT_EQ(roots.size(), c.objects);
+        EXPECT_EQ(TestLog::Count("DictRoot.yaml"), 1);
+        EXPECT_TRUE(TestLog::Contains(c.said));
+    }
+    std::filesystem::remove_all(dir);
+    TestLog::Clear();
+    Scene whole_;
+    std::filesystem::create_directories(dir / "Scenes" / "Main");
+    std::ofstream(dir / "Scenes" / "Main" / "DictRoot.yaml", std::ios::binary) << whole;
+    Resources::SetAssetsDir(dir);
+    EXPECT_EQ(SceneFile::Load(whole_, "objects:\n  - include: Main/DictRoot\n", "top").size(), 2u);
+    Resources::SetAssetsDir(KQ_ASSETS_DIR);
+    EXPECT_TRUE(TestLog::Lines().empty());
     std::filesystem::remove_all(dir);
 }
 

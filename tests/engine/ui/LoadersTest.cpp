@@ -53,6 +53,31 @@ TEST_F(LoadersTest, MaterialParametersByName) {
     EXPECT_EQ(Resources::Load<Material>("Materials/bad"), nullptr);
 }
 
+// A material cut or emptied is one error line naming its file.
+TEST_F(LoadersTest, ACutOrEmptiedMaterialIsSaid) {
+    const std::string whole = "shader: ScanFont\nfloats:\n  _FaceUVSpeedY: 0.01\n  _OutlineWidth: 0.25\n";
+    struct Case {
+        std::string text;
+        const char* said;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"", "holds no material (it is empty)", false},
+        {"# nothing\n", "holds no material (it is empty)", false},
+        {whole.substr(0, whole.find("_Outline") + 5), "ends in the middle of a line", true},
+        {whole.substr(0, 8), "holds no material (cut short)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(dir / "Resources/Materials/cut.yaml", std::ios::binary | std::ios::trunc) << c.text;
+        TestLog::Clear();
+        TestLog::Expect("cut.yaml");
+        EXPECT_EQ(Resources::Load<Material>("Materials/cut") != nullptr, c.loads);
+        EXPECT_EQ(TestLog::Count("cut.yaml"), 1);
+        EXPECT_TRUE(TestLog::Contains(c.said));
+    }
+}
+
 TEST_F(LoadersTest, SpriteSizeFromThePicture) {
     const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
                                  'I',  'H', 'D', 'R', 0,    0,    1,    44,   0, 0, 0, 90};  // 300 x 90
