@@ -85,11 +85,12 @@ void TextManager::InitFromText(LANGUAGE lang, std::string_view table) {
     sDictionary.clear();
     reportedMissing.clear();
     const size_t column = static_cast<size_t>(lang) + 1;
+    engine::LogLimit log("Text table Text/lang");  // a garbage table must not flood the log
     for (std::string_view line : SplitLines(table)) {
         const std::vector<std::string_view> cols = SplitColumns(line);
         if (cols.size() < column + 1) {
-            engine::Log::Error("Missing word for " + std::string(cols[0]) + " in " +
-                               std::string(LanguageName(lang)));
+            log.Error("Missing word for " + engine::Log::Excerpt(cols[0], 40, false) + " in " +
+                      std::string(LanguageName(lang)));
             continue;
         }
         sDictionary.insert_or_assign(std::string(cols[0]), Unescape(cols[column]));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -34,8 +35,14 @@ std::optional<int> ParseInt(std::string_view s) {
 
 // Calls row(index, columns) for every non-empty line; the index counts empty lines too. A BOM
 // is skipped; lines end at "\n", "\r\n" or a lone "\r" (an old editor's line end).
+// The warnings about the table being read: the first ones, then a count (garbage must not
+// flood the log).
+engine::LogLimit* rowLog = nullptr;
+
 template <typename F>
 void ForEachRow(std::string_view text, F row) {
+    engine::LogLimit limit("Kanji table");
+    engine::LogLimit* const outer = std::exchange(rowLog, &limit);
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int i = 0;
     std::size_t pos = 0;
@@ -48,6 +55,14 @@ void ForEachRow(std::string_view text, F row) {
         if (end == text.size()) break;
         pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
+    rowLog = outer;
+}
+
+void RowWarning(const std::string& text) {
+    if (rowLog)
+        rowLog->Warning(text);
+    else
+        engine::Log::Warning(text);
 }
 
 // One error line for a table that gave nothing: the game cannot make questions of it.
@@ -56,13 +71,13 @@ void LogEmptyTable(std::string_view fileName, std::size_t before, std::size_t af
 }
 
 void LogRowCount(std::size_t n, int line) {
-    engine::Log::Warning("Illegal row count (" + std::to_string(n) + ") at Line " + std::to_string(line) +
-                         ", row skipped");
+    RowWarning("Illegal row count (" + std::to_string(n) + ") at Line " + std::to_string(line) +
+               ", row skipped");
 }
 
 void LogBadRow(std::string_view what, std::string_view value, int line) {
-    engine::Log::Warning(std::string(what) + " (" + std::string(value) + ") at Line " + std::to_string(line) +
-                         ", row skipped");
+    RowWarning(std::string(what) + " (" + engine::Log::Excerpt(value, 40, false) + ") at Line " +
+               std::to_string(line) + ", row skipped");
 }
 
 bool ShareAny(const Texts& a, const Texts& b) {

@@ -37,12 +37,12 @@ void Log::WriteToStderr(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
 
-std::string Log::Excerpt(std::string_view data, size_t max) {
+std::string Log::Excerpt(std::string_view data, size_t max, bool quoted) {
     size_t cut = std::min(max, data.size());
     // Back off to the first byte of a UTF-8 character.
     while (cut > 0 && cut < data.size() && (static_cast<unsigned char>(data[cut]) & 0xC0) == 0x80)
         --cut;
-    std::string out = "\"";
+    std::string out = quoted ? "\"" : "";
     for (char c : data.substr(0, cut)) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F) {
@@ -53,13 +53,13 @@ std::string Log::Excerpt(std::string_view data, size_t max) {
             out += c;
         }
     }
-    out += "\"";
+    if (quoted) out += "\"";
     if (cut < data.size()) out += "... (" + std::to_string(data.size()) + " bytes)";
     return out;
 }
 
-void LogLimit::Warning(std::string_view text) {
-    if (count_++ < max_) Log::Warning(text);
+void LogLimit::Write(LogLevel level, std::string_view text) {
+    if (count_++ < max_) Log::Write(level, text);
 }
 
 void LogLimit::Finish() {

@@ -25,8 +25,9 @@ class Log {
     static void WriteToStderr(LogLevel level, std::string_view text);
 
     // Data quoted in a line: at most `max` bytes (cut at a character boundary), control
-    // characters escaped, and the whole length told when it was cut.
-    static std::string Excerpt(std::string_view data, size_t max = 40);
+    // characters escaped, in double quotes unless `quoted` is false, and the whole length
+    // told when it was cut.
+    static std::string Excerpt(std::string_view data, size_t max = 40, bool quoted = true);
 };
 
 // The warnings one reader writes about one file: the first `max` go to the log, the rest are
@@ -38,7 +39,9 @@ class LogLimit {
     LogLimit& operator=(const LogLimit&) = delete;
     ~LogLimit() { Finish(); }
 
-    void Warning(std::string_view text);
+    void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    void Write(LogLevel level, std::string_view text);
     void Finish();
     int count() const { return count_; }  // every warning, shown or not
 

@@ -342,6 +342,24 @@ TEST_F(PrefsStore, EditorLineEndsAndBlankLinesReadCleanAndAStaleTemporaryFileGoe
         EXPECT_FALSE(e.path().filename().string().starts_with("settings.damaged-"));
 }
 
+// A file of garbage gives a few lines and a count, never a line per bad line or a copy of it.
+TEST_F(PrefsStore, AFloodOfBadLinesIsCappedAndQuotedDataIsCut) {
+    std::string garbage = "# kanji-quiz settings 1\n" + std::string(100000, 'x') + "\n";
+    for (int i = 0; i < 5000; ++i)
+        garbage += "garbage line " + std::to_string(i) + "\n";
+    garbage += "i\tplayCnt\t5\n";
+    std::ofstream(dir / "settings.txt", std::ios::binary) << garbage;
+    TestLog::Expect("passed over");
+    TestLog::Expect("not shown");
+    TestLog::Expect("was damaged");
+    Prefs::Open(dir);
+    EXPECT_EQ(Prefs::GetInt("playCnt"), 5);
+    EXPECT_EQ(TestLog::Count("passed over"), 20);
+    EXPECT_EQ(TestLog::Count("4981 more warnings like these not shown (5001 in all)"), 1);
+    for (const auto& line : TestLog::Lines())
+        EXPECT_LT(line.text.size(), 300u) << line.text.substr(0, 80);
+}
+
 TEST_F(PrefsStore, FlushWithoutAFolderSaysSo) {
     Prefs::SetInt("a", 1);
     TestLog::Expect("no folder is open");
