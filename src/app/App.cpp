@@ -126,9 +126,12 @@ int App::Run(const CommandLine& options) {
     // record over the first one's.
     if (!Prefs::Open(options.profileDir.empty() ? Prefs::DefaultDirectory(Platform::appName())
                                                 : std::filesystem::path(options.profileDir))) {
-        Log::Error(Platform::appName() +
-                   " is already running on this settings folder: this copy stops; "
-                   "close the other one first (or give it another --profile-dir)");
+        const std::string why =
+            Platform::appName() +
+            " is already running on this settings folder: this copy stops. Close the other "
+            "one first (or give this one another --profile-dir).";
+        Log::Error(why);
+        backend->ShowStartError(Platform::appTitle(), why);
         return 1;
     }
     if (!backend->Start()) return 1;

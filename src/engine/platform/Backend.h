@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -20,6 +21,9 @@ class Backend {
     // After each frame: present the picture, pace the frames.
     virtual void EndFrame(Scene& /*scene*/) {}
     virtual void Stop() {}
+    // Tells the user why the game cannot start, where a desktop user sees it (the log has it
+    // already); works before Start. The headless backend shows nothing.
+    virtual void ShowStartError(const std::string& /*title*/, const std::string& /*text*/) {}
 
     using Factory = std::function<std::unique_ptr<Backend>()>;
     static void SetWindowedFactory(Factory factory) { windowed_ = std::move(factory); }

@@ -43,6 +43,10 @@ void SdlBackend::PictureSize(const Rect& box, int& width, int& height) {
     height = std::max(1, static_cast<int>(std::lround(box.height * k)));
 }
 
+void SdlBackend::ShowStartError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 bool SdlBackend::Start() {
     // Without a window system SDL's probing only adds noise: say so in one line.
     auto set = [](const char* name) {

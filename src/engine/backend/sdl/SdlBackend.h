@@ -40,6 +40,7 @@ class SdlBackend final : public Backend {
     bool PumpEvents(Scene& scene) override;
     void EndFrame(Scene& scene) override;
     void Stop() override;
+    void ShowStartError(const std::string& title, const std::string& text) override;
 
     // The letterbox of the canvas aspect inside a drawable of that size (x, y from the top-left).
     static Rect Letterbox(int drawableWidth, int drawableHeight);
