@@ -146,7 +146,14 @@ int App::Run(const CommandLine& options) {
     {
         // A game that cannot load its scene, or draw a letter, says so and stops: without
         // saving, for what it read may be incomplete.
-        if (!Resources::CheckFolder()) return 1;
+        const auto cannotRun = [&] {
+            const std::string why =
+                "The game cannot run: its files are missing or damaged (the log says which).";
+            Log::Error(why);
+            backend->ShowStartError(Platform::appTitle(), why);
+            return 1;
+        };
+        if (!Resources::CheckFolder()) return cannotRun();
         Scene scene;
         scene.MakeCurrent();
         const auto roots = options.scene.empty() ? SceneFile::LoadScene(scene, "Main")
@@ -157,10 +164,7 @@ int App::Run(const CommandLine& options) {
         }
         // A scene of the game's (its own or a copy with a director) must be whole to run.
         if (options.scene.empty() || scene.FindObjectOfType<Director>()) {
-            if (!CheckGameScene(scene) || !CheckGameFonts()) {
-                Log::Error("The game cannot run: see the lines above");
-                return 1;
-            }
+            if (!CheckGameScene(scene) || !CheckGameFonts()) return cannotRun();
         }
         for (int frame = 1;; ++frame) {
             if (!backend->PumpEvents(scene)) break;

@@ -40,7 +40,8 @@ A kanji quiz game in the manner of a televised quiz show.
                                               whatever is shown, for that long
                           lines starting with # are comments
 The log goes to stderr, one line each. The exit status is 0 when the run (and its script)
-went through, 1 when it failed and 2 for a bad command line.
+went through, 1 when it failed (also when another copy runs on the settings folder, when the
+game's files cannot run, and when the settings could not be saved) and 2 for a bad command line.
 )";
 
 namespace {
