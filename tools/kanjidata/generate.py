@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import review  # noqa: E402
 import sources  # noqa: E402
 from check import UNFIT_CHARS  # noqa: E402
 from kana import is_kana, to_hira, unvoiced_forms  # noqa: E402
@@ -40,10 +41,9 @@ STANDARD_MIN_WORDS = 5
 # ones; other common regular words are difficult compounds.
 EASY_MAX_COST = 4000
 PARTNER_GRADE_COST = 200
-# Where no review says which words a child knows, the easy compounds are the most familiar few.
-UNREVIEWED_EASY_CAP = 12
-CAPS = {"E": 40, "D": 30, "EH": 30, "DH": 20}
-TOP_UP_TO = 14
+# Each list holds the most familiar words a quiz needs; the others are left out rather than reviewed.
+CAPS = {"E": 9, "D": 6, "EH": 6, "DH": 4, "S": 3}
+TOP_UP_TO = 12
 RARITY_BASE = {1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 3, 7: 2, 8: 2, 9: 3, 10: 3}
 RARITY_CUTS = (0.50, 0.85)
 ALONE_WEIGHT = 100
@@ -300,8 +300,7 @@ def read_child_words():
     return known
 
 
-def build_compounds(kanji, words, stop, unfit, review, costs, report):
-    child_words = read_child_words()
+def build_compounds(kanji, words, stop, unfit, review, child_words, costs, report):
     any_child = set().union(*child_words.values()) if child_words else set()
 
     def std_of(c):
@@ -347,10 +346,11 @@ def build_compounds(kanji, words, stop, unfit, review, costs, report):
             k = kanji[c]
             higher = any(kanji[o].grade > k.grade for o in h)
             cost = familiarity(costs, h, yomi, k, kanji)
-            if k.grade in child_words:
-                easy = h in child_words[k.grade]
-            else:
-                easy = cost is not None and costs[(h, yomi)] <= EASY_MAX_COST
+            # A reviewed child word comes first; a familiar common word is a candidate that the
+            # review may call hard. A word with a kanji of a higher grade is known from any grade's
+            # review (電車 for 車).
+            known = h in child_words.get(k.grade, ()) or higher and h in any_child
+            easy = known or cost is not None and costs[(h, yomi)] <= EASY_MAX_COST
             if common and regular and easy:
                 t = "EH" if higher else "E"
             elif common or (regular and len(h) == 2 and h in halves):
@@ -359,29 +359,29 @@ def build_compounds(kanji, words, stop, unfit, review, costs, report):
                 t = "S"
             else:
                 continue
-            k.lists[t].append((h, yomi, common, attest[h], cost))
+            k.lists[t].append((h, yomi, common, attest[h], cost, known))
 
     def rank(item):
-        h, _, common, att, cost = item
-        return (not common, cost if cost is not None else 1 << 20, -att, len(h), h)
+        h, _, common, att, cost, known = item
+        return (not known, not common, cost if cost is not None else 1 << 20, -att, len(h), h)
 
     topped = 0
     for k in kanji.values():
         for t in k.lists:
             k.lists[t].sort(key=rank)
-        if k.grade not in child_words:
-            k.lists["D"] = sorted(k.lists["D"] + k.lists["E"][UNREVIEWED_EASY_CAP:], key=rank)
-            k.lists["E"] = k.lists["E"][:UNREVIEWED_EASY_CAP]
-        for t, cap in CAPS.items():
-            over = k.lists[t][cap:]
-            k.lists[t] = k.lists[t][:cap]
+        for t in ("E", "D", "EH", "DH"):
+            over = k.lists[t][CAPS[t]:]
+            k.lists[t] = k.lists[t][:CAPS[t]]
             if t in ("E", "D"):
                 # Two-kanji words beyond the cap stay findable as partners.
                 k.lists["S"].extend(x for x in over if len(x[0]) == 2)
-        k.lists["S"].sort(key=rank)
-        while len(k.lists["E"]) + len(k.lists["D"]) < TOP_UP_TO and k.lists["S"]:
+        # Only words the corpus knows are worth a review: the others are left out.
+        k.lists["S"] = sorted((x for x in k.lists["S"] if x[4] is not None), key=rank)
+        while (len(k.lists["D"]) < CAPS["D"] and len(k.lists["E"]) + len(k.lists["D"]) < TOP_UP_TO
+               and k.lists["S"]):
             k.lists["D"].append(k.lists["S"].pop(0))
             topped += 1
+        k.lists["S"] = k.lists["S"][:CAPS["S"]]
     report["compounds moved up from S"] = topped
 
 
@@ -506,6 +506,9 @@ def main(argv=None):
     ap.add_argument("--out", default=TEXT_DIR, help="folder for kanji.txt, kanji2.txt, busyu.txt")
     ap.add_argument("--unfit", default=UNFIT_PATH, help="where the list of words left out as unfit goes")
     ap.add_argument("--assign-ids", action="store_true", help="give new kanji the next free ids")
+    ap.add_argument("--write-shards", action="store_true",
+                    help="write the candidates no earlier review passes to review/shards/ (replacing them)")
+    ap.add_argument("--reviewed", default=review.REVIEWED_PATH, help="where the reviewed table goes")
     args = ap.parse_args(argv)
 
     kd_path = args.kanjidic or sources.find(sources.KANJIDIC_PATHS)
@@ -524,7 +527,7 @@ def main(argv=None):
     judge_readings(kanji, words, stop, report, read_official())
     print("collecting compounds", flush=True)
     unfit = unfit_words(words, compound_candidate(kanji))
-    review = {r[0]: r[1] for r in read_table("compound_readings.tsv", 2)}
+    readings_review = {r[0]: r[1] for r in read_table("compound_readings.tsv", 2)}
     ip_path = sources.find(sources.IPADIC_PATHS)
     if not ip_path:
         sys.exit("the IPA dictionary is not found: install the package ipadic-common (make data)")
@@ -532,7 +535,15 @@ def main(argv=None):
     # The upper grades are known before the compounds are sorted by the grades of their kanji.
     count_words(kanji, words)
     assign_grades(kanji)
-    build_compounds(kanji, words, stop, unfit, review, sources.read_ipadic(ip_path), report)
+    child_words = read_child_words()
+    build_compounds(kanji, words, stop, unfit, readings_review, child_words, sources.read_ipadic(ip_path), report)
+    cands = review.collect(kanji, words, to_hira)
+    fit = {r[0]: r[1] for r in read_table("fit_words.tsv", 2)}
+    carried = review.carried_over(cands, child_words, fit, readings_review)
+    report["candidates"] = "%d, %d carried over from earlier reviews" % (len(cands), len(carried))
+    if args.write_shards:
+        for name, n in review.write_shards(cands, carried):
+            print("shard %s: %d words" % (name, n))
     assign_rarity(kanji)
     assign_ids(kanji, args.assign_ids)
     names = assign_radicals(kanji)
