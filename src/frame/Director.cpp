@@ -153,12 +153,14 @@ void Director::Awake() {
     if (appType == AppType::Kanji) {
         db.ReadKanji("Text/kanji");
         db.CreateKanjiAllDB();
+        db.ReadOkuriVariants("Text/okuri");
     } else if (appType == AppType::Kanji2) {
         db.ReadKanji("Text/kanji");
         db.ReadKanji("Text/kanji2");
         db.CreateKanjiAllDB();
         db.ReadRuitai("Text/ruigi", false);
         db.ReadRuitai("Text/taigi", true);
+        db.ReadOkuriVariants("Text/okuri");
     }
     db.ReadBusyu("Text/busyu");
 

@@ -182,6 +182,13 @@ bool Kanji::IsCollectOkurigana(std::string_view okuri) const {
     return false;
 }
 
+bool Kanji::IsAllowedOkurigana(std::string_view okuri) const {
+    if (IsCollectOkurigana(okuri)) return true;
+    const auto& variants = KanjiDB::instance().okuriVariants;
+    const auto it = variants.find(chr);
+    return it != variants.end() && Has(it->second, okuri);
+}
+
 bool Kanji::IsCollectKunokuriNohyphen(std::string_view ko) const {
     for (const std::string& r : kunokuri)
         if (KanjiText::RemoveAll(r, "-") == ko) return true;
@@ -220,17 +227,17 @@ std::string Kanji::GetOkuriganaWithWrong(int& yomiId) const {
         } else {
             candidate = LastChar(stem) + okuri;
         }
-        if (!IsCollectOkurigana(candidate)) return finish(k, std::move(candidate));
+        if (!IsAllowedOkurigana(candidate)) return finish(k, std::move(candidate));
         ++t;
     }
 
-    // Every draw met a correct okurigana: put stem characters in front until the text is no
-    // correct okurigana; there are only finitely many correct ones.
+    // Every draw met an allowed okurigana: put stem characters in front until the text is no
+    // allowed okurigana; there are only finitely many allowed ones.
     const int k = k0Valid ? k0 : 0;
     const std::string stem = Stem(k);
     const std::string last = stem.empty() ? "ー" : LastChar(stem);  // an empty stem is bad data
     std::string candidate = last + Okuri(k);
-    while (IsCollectOkurigana(candidate))
+    while (IsAllowedOkurigana(candidate))
         candidate = last + candidate;
     engine::Log::Warning("GetOkuriganaWithWrong : no usual wrong okurigana for " + chr + ", gives " +
                          candidate);

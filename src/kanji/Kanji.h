@@ -64,7 +64,9 @@ class Kanji {
     int GetYomiIdByKunokuri(std::string_view skunokuri) const;
     bool IsCollectOkurigana(std::string_view okuri) const;
     bool IsCollectKunokuriNohyphen(std::string_view ko) const;
-    // An okurigana that no reading of the kanji has, made from a kunokuri reading; `yomiId` comes in
+    // A correct okurigana, or another form the official rules allow (行なう, KanjiDB::okuriVariants).
+    bool IsAllowedOkurigana(std::string_view okuri) const;
+    // An okurigana that the rules do not allow, made from a kunokuri reading; `yomiId` comes in
     // as that reading's index and goes out as the index of the reading it was made from. Always
     // ends; "" when the kanji has no kunokuri reading.
     std::string GetOkuriganaWithWrong(int& yomiId) const;

@@ -117,6 +117,7 @@ void KanjiDB::Clear() {
     for (auto& list : ruitaiPair)
         list.clear();
     dicChrs.clear();
+    okuriVariants.clear();
     records.clear();
     idTaken.assign(MAX_CNT, false);
 }
@@ -208,6 +209,23 @@ void KanjiDB::ReadBusyuText(std::string_view text) {
         if (col.size() < 2) return LogRowCount(col.size(), i);
         std::string name = KanjiText::RemoveAll(KanjiText::RemoveAll(col[1], "\r"), "\n");
         busyuName[col[0]] = std::move(name);
+    });
+}
+
+void KanjiDB::ReadOkuriVariants(std::string_view fileName) {
+    if (const auto text = LoadResource(fileName)) {
+        const std::size_t before = okuriVariants.size();
+        ReadOkuriVariantsText(*text);
+        LogEmptyTable(fileName, before, okuriVariants.size());
+    }
+}
+
+void KanjiDB::ReadOkuriVariantsText(std::string_view text) {
+    ForEachRow(text, [this](int i, Texts col) {
+        if (col.size() < 2) return LogRowCount(col.size(), i);
+        if (col[0].empty() || col[1].empty()) return LogBadRow("Empty kanji or okurigana", col[0], i);
+        for (std::string& okuri : KanjiText::Split(col[1], '|'))
+            if (!okuri.empty()) okuriVariants[col[0]].push_back(std::move(okuri));
     });
 }
 

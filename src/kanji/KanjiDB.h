@@ -34,6 +34,8 @@ class KanjiDB {
     std::array<KanjiList, MAX_NEN> kanjiAll;                  // grade i + 1, then grades 1..i
     std::unordered_map<char16_t, const Kanji*> dicChrs;       // by the first 16-bit unit of chr
     std::array<std::vector<RuitaiPair>, MAX_NEN> ruitaiPair;  // per grade, in resource order
+    // kanji -> okurigana the official rules also allow besides its readings' own (行 なう)
+    std::unordered_map<std::string, std::vector<std::string>> okuriVariants;
 
     // Readers. A row that cannot become a record is logged and skipped; reading goes on.
     void ReadKanji(std::string_view fileName);
@@ -44,6 +46,9 @@ class KanjiDB {
     void ReadBusyuText(std::string_view text);
     void ReadRuitai(std::string_view fileName, bool taigi);
     void ReadRuitaiText(std::string_view text, bool taigi);
+    // Rows "kanji,okurigana|okurigana": forms a wrong okurigana must never be.
+    void ReadOkuriVariants(std::string_view fileName);
+    void ReadOkuriVariantsText(std::string_view text);
     // Empties every table (the start-up fills an empty base; tests refill it).
     void Clear();
 

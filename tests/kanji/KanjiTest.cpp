@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "kanji/Kanji.h"
+#include "kanji/KanjiDB.h"
 #include "kanji/KanjiRows.h"
 #include "kanji/LangFixture.h"
 #include "support/TestLog.h"
@@ -157,6 +158,37 @@ TEST_F(KanjiTest, WrongOkuriganaAlwaysEndsWithAnIncorrectOne) {
     int none = 0;
     EXPECT_EQ(Kanji().GetOkuriganaWithWrong(none), "");
     EXPECT_TRUE(TestLog::Contains("GetOkuriganaWithWrong"));
+}
+
+TEST_F(KanjiTest, WrongOkuriganaIsNeverAFormTheRulesAllow) {
+    // Each reading's usual mistake (the boundary moved by one kana) is a permitted spelling here.
+    struct Case {
+        const char* chr;
+        std::vector<std::string> kunokuri;
+        std::vector<std::string> allowed;
+    };
+    const Case cases[] = {
+        {"行", {"い-く", "ゆ-く", "おこな-う"}, {"なう"}},
+        {"表", {"あらわ-す", "あらわ-れる"}, {"わす", "われる"}},
+        {"生", {"い-きる", "う-まれる", "う-む"}, {"れる"}},
+        {"終", {"お-わる", "お-える"}, {"る"}},
+        {"起", {"お-きる", "お-こる", "お-こす"}, {"る", "す"}},
+    };
+    KanjiDB& db = KanjiDB::instance();
+    for (const Case& c : cases) {
+        db.okuriVariants[c.chr] = c.allowed;
+        Kanji k;
+        k.chr = c.chr;
+        k.kunokuri = c.kunokuri;
+        for (int r = 0; r < static_cast<int>(c.kunokuri.size()); ++r)
+            for (int seed = 0; seed < 30; ++seed) {
+                engine::Random::InitState(seed);
+                int yomiId = r;
+                const std::string wrong = k.GetOkuriganaWithWrong(yomiId);
+                EXPECT_FALSE(k.IsAllowedOkurigana(wrong)) << c.chr << wrong;
+            }
+    }
+    db.okuriVariants.clear();
 }
 
 TEST_F(KanjiTest, CompoundsByPartner) {

@@ -27,6 +27,7 @@ class RealData : public testing::Test {
         db.ReadKanji("Text/kanji");
         db.CreateKanjiAllDB();
         db.ReadBusyu("Text/busyu");
+        db.ReadOkuriVariants("Text/okuri");
         ASSERT_EQ(db.kanjiAll[9].size(), 1026u);
         ASSERT_TRUE(TestLog::Lines().empty()) << TestLog::Lines().front().text;
     }
@@ -115,9 +116,30 @@ TEST_F(RealData, MarkingQuizFindsOkuriganaToSpoil) {
             ASSERT_GE(s->expId, 0);
             s->MakeOkuriganaMiss();
             EXPECT_NE(s->expAll, s->expAllCollect);
-            EXPECT_FALSE(s->kanji.IsCollectOkurigana(s->expAll.substr(s->kanji.chr.size()))) << s->expAll;
+            EXPECT_FALSE(s->kanji.IsAllowedOkurigana(s->expAll.substr(s->kanji.chr.size()))) << s->expAll;
         }
     });
+}
+
+TEST_F(RealData, WrongOkuriganaOfTheKanjiWithPermittedSpellings) {
+    const KanjiDB& db = KanjiDB::instance();
+    int tried = 0;
+    for (const Kanji* k : db.kanjiAll[9]) {
+        const auto it = db.okuriVariants.find(k->chr);
+        if (it == db.okuriVariants.end()) continue;
+        const std::vector<std::string>& allowed = it->second;
+        const std::string& chr = k->chr;
+        ++tried;
+        for (int r = 0; r < static_cast<int>(k->kunokuri.size()); ++r)
+            for (int seed = 0; seed < SEEDS * 4; ++seed) {
+                engine::Random::InitState(seed);
+                int yomiId = r + static_cast<int>(k->on.size() + k->kun.size());
+                const std::string wrong = k->GetOkuriganaWithWrong(yomiId);
+                EXPECT_EQ(std::find(allowed.begin(), allowed.end(), wrong), allowed.end()) << chr << wrong;
+                EXPECT_FALSE(k->IsCollectOkurigana(wrong)) << chr << wrong;
+            }
+    }
+    EXPECT_GE(tried, 14);  // 行 表 生 終 起 and the others of grades 1 to 6
 }
 
 TEST_F(RealData, FlashQuizReadings) {
@@ -213,7 +235,8 @@ TEST_F(RealData, FillTheHoleQuizSubjects) {
                 KanjiCondition q = c;
                 std::set<std::string> others;
                 for (int i = 0; i <= jyukugoCnt - 4; ++i) {
-                    q.jyukugoChr = Kanji::Texts{KanjiText::RemoveAll(hints[static_cast<std::size_t>(i)], k.chr)};
+                    q.jyukugoChr =
+                        Kanji::Texts{KanjiText::RemoveAll(hints[static_cast<std::size_t>(i)], k.chr)};
                     for (const Kanji* o : KanjiDB::instance().Get(true, q, -1))
                         others.insert(o->chr);
                 }
