@@ -284,7 +284,10 @@ void QzKioku::InitQuestion() {
                                       : "";
     std::string instruction;
     if (const auto* f = dynamic_cast<const Formula*>(s)) instruction = TextManager::Get(Formula::GetInstruction(f->op));
-    const std::string arg = TextManager::IsJp() ? trickText + " " + instruction : instruction + " " + trickText;
+    // Joined by a space only when both are there: the kanji edition has no instruction.
+    const std::string& first = TextManager::IsJp() ? trickText : instruction;
+    const std::string& second = TextManager::IsJp() ? instruction : trickText;
+    const std::string arg = first.empty() || second.empty() ? first + second : first + " " + second;
     std::string intro =
         ReplaceIntroValues(Formatter::Format(TextManager::Get(IsSansu() ? TextKey::what_number : TextKey::what_kanji), arg));
     const std::string x = TextManager::Get(IsSansu() ? TextKey::number : TextKey::yomi);

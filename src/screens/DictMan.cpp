@@ -83,6 +83,8 @@ Label* FindLabel(engine::Component* c, const char* name) {
 
 // The reading over the stroke count's unit, large enough for a child to read.
 constexpr float KAKU_RUBY = 1.25f;
+// The reading over 漢字 in the grade title and the collection count, large enough for a child.
+constexpr float HEADING_RUBY = 1.4f;
 
 void SetRuby(Label* l, const std::string& s, float scale) {
     if (l) SceneExtension::SetTextWithRuby(l, s, scale);
@@ -313,7 +315,7 @@ void DictMan::Open() {
             std::string title = TextManager::Get(TextKey::grade_n_dict_title);
             const size_t p = title.find("{0}");
             if (p != std::string::npos) title.replace(p, 3, "<size=180><voffset=-12>{0}</voffset></size>");
-            txtNen->SetText(Formatter::Format(title, Nen));
+            SetRuby(txtNen, Formatter::Format(title, Nen), Gb::RubySize() * HEADING_RUBY);
         } else {
             std::string name;
             for (const Level* lv : QzDat::instance().lvList)
@@ -338,7 +340,7 @@ void DictMan::Open() {
         std::string col = TextManager::Get(TextKey::col_kanjis);
         col.erase(std::remove(col.begin(), col.end(), '\n'), col.end());
         const int got = gs ? gs->GotKanjiCnt(Nen) : 0;
-        SetRuby(txtCollection, col + ":" + Formatter::Format("{0}/{1}", got, n), Gb::RubySize());
+        SetRuby(txtCollection, col + ":" + Formatter::Format("{0}/{1}", got, n), Gb::RubySize() * HEADING_RUBY);
         txtCollection->SetColor(got >= n && n > 0 ? engine::Color(1, 1, 0.7f, 1) : engine::Color::White());
     }
     if (txtStats) txtStats->SetText("");
