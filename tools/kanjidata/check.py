@@ -161,6 +161,14 @@ def check_set(rows, names, faults):
                                   % (r.where, t, w, "has" if higher else "lacks", r.nen))
 
 
+def check_pair_compounds(rows, faults):
+    """A kanji with an easy compound has a two-kanji compound of two characters outside S: the
+    compound flash quiz takes kanji with an easy compound and asks one of those."""
+    for r in rows:
+        if r.E and not any(len(w) == 2 and w[0] != w[1] for t in ("E", "D", "EH", "DH") for w in getattr(r, t)):
+            faults.append("%s: %s has easy compounds but no two-kanji compound" % (r.where, r.chr))
+
+
 def read_tsv(path, columns):
     rows = []
     with open(path, encoding="utf-8") as f:
@@ -191,6 +199,64 @@ def check_unfit(rows, unfit_path, listed_path, faults):
                     found += 1
                     faults.append("%s: %s compound %s (%s) %s" % (r.where, t, w, y, why))
     return found
+
+
+PASSING = ("pass", "hard", "reading", "reading+hard")
+
+
+def check_reviewed(rows, reviewed_path, faults):
+    """Faults for every listed compound that the reviewed table does not pass with the reading the
+    list gives; returns the lines to print: words in each list of each file, words reviewed and
+    words left out by verdict and category."""
+    table = {}
+    for r in read_tsv(reviewed_path, 4):
+        table[(r[0], r[1])] = (r[2], r[3] if len(r) > 3 else "")
+    lines = []
+    by_file = collections.OrderedDict()
+    for r in rows:
+        by_file.setdefault("kanji.txt" if r.nen <= 6 else "kanji2.txt", []).append(r)
+    for name, rs in by_file.items():
+        counts = []
+        for t in COMPOUND_TYPES:
+            words = {(w, y) for r in rs for w, y in zip(getattr(r, t), getattr(r, "y" + t))}
+            counts.append("%s %d" % (t, len(words)))
+            for r in rs:
+                for w, y in zip(getattr(r, t), getattr(r, "y" + t)):
+                    verdict = table.get((w, y), ("not reviewed",))[0]
+                    if verdict not in PASSING:
+                        faults.append("%s: %s compound %s (%s): %s" % (r.where, t, w, y, verdict))
+        lines.append("%s: distinct words in each list: %s" % (name, ", ".join(counts)))
+    verdicts = collections.Counter(v for v, _ in table.values())
+    lines.append("words reviewed: %d (%s)" % (len(table), ", ".join("%s %d" % kv for kv in sorted(verdicts.items()))))
+    # a failed word's reason begins with its category ("morbid: ...")
+    cats = collections.Counter(why.split(":")[0].split()[0] if why else "?" for v, why in table.values() if v == "fail")
+    lines.append("left out as unfit, by category: %s" % ", ".join("%s %d" % kv for kv in cats.most_common()))
+    return lines
+
+
+def check_okuri_variants(rows, path, faults):
+    """Every row of Text/okuri names a kanji of the files and okurigana that move the boundary of
+    one of its kunokuri readings (行 おこな-う: なう): the forms the official rules also allow."""
+    by_chr = {r.chr: r for r in rows}
+    n = 0
+    for i, line in enumerate(read_lines(path)):
+        if not line:
+            continue
+        cols = line.split(",")
+        r = by_chr.get(cols[0])
+        if len(cols) != 2 or r is None:
+            faults.append("okuri.txt line %d: not kanji,okurigana of a kanji of the files: %r" % (i, line))
+            continue
+        for v in cols[1].split("|"):
+            n += 1
+            forms = set()
+            for y in r.kunokuri:
+                stem, _, okuri = y.partition("-")
+                forms.update(stem[-m:] + okuri for m in range(1, len(stem)))
+                forms.update(okuri[m:] for m in range(1, len(okuri)))
+            if v not in forms or any(v == y.partition("-")[2] for y in r.kunokuri):
+                faults.append("okuri.txt line %d: %s%s shifts no kunokuri reading of %s" % (i, r.chr, v, r.chr))
+    return n
 
 
 OFFICIAL_KANJI, OFFICIAL_ON, OFFICIAL_KUN = 2136, 2352, 2036
@@ -276,21 +342,30 @@ def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--dir", default=TEXT_DIR, help="folder of kanji.txt, kanji2.txt and busyu.txt")
     ap.add_argument("--unfit", default=os.path.join(HERE, "unfit.tsv"), help="the generator's list of unfit words")
+    ap.add_argument("--reviewed", default=os.path.join(HERE, "reviewed.tsv"), help="the reviewed table")
     args = ap.parse_args(argv)
     faults = []
     rows1 = parse_kanji_file(os.path.join(args.dir, "kanji.txt"), range(1, 7), faults)
     rows2 = parse_kanji_file(os.path.join(args.dir, "kanji2.txt"), range(7, 11), faults)
     names = parse_busyu(os.path.join(args.dir, "busyu.txt"), faults)
     check_set(rows1 + rows2, names, faults)
+    check_pair_compounds(rows1 + rows2, faults)
     unfit = check_unfit(rows1 + rows2, args.unfit, os.path.join(HERE, "unfit_words.tsv"), faults)
     print("unfit words in the compound lists: %d" % unfit)
+    for line in check_reviewed(rows1 + rows2, args.reviewed, faults):
+        print(line)
+    filtered = collections.Counter(why.split(":")[0] for _, _, why in read_tsv(args.unfit, 3))
+    print("left out before review by the children's filter: %s"
+          % ", ".join("%s %d" % kv for kv in filtered.most_common()))
+    print("okurigana the rules also allow: %d" % check_okuri_variants(rows1 + rows2, os.path.join(args.dir, "okuri.txt"), faults))
     for line in check_official(rows1 + rows2, os.path.join(HERE, "jouyou.tsv"), faults):
         print(line)
     for g in range(1, 11):
         ks = [r for r in rows1 + rows2 if r.nen == g]
-        none = "".join(r.chr for r in ks if not r.E)
-        print("grade %d: %d easy compounds over %d kanji; %d kanji with none%s"
-              % (g, sum(len(r.E) for r in ks), len(ks), len(none), (": " + none) if len(none) <= 40 else ""))
+        none = "".join(r.chr for r in ks if not r.E and not r.EH)
+        print("grade %d: %d easy compounds (E %d, EH %d) over %d kanji; %d kanji with no easy word%s"
+              % (g, sum(len(r.E) + len(r.EH) for r in ks), sum(len(r.E) for r in ks), sum(len(r.EH) for r in ks),
+                 len(ks), len(none), (": " + none) if len(none) <= 40 else ""))
     # The Kanji edition reads Text/kanji alone and plays grades 1 to 6: its modes must find their
     # kanji in the grade itself. The upper grades are shown for information: a mode that finds
     # too few there falls back to the lower grades.

@@ -17,7 +17,7 @@ sys.path.insert(0, HERE)
 
 import review  # noqa: E402
 import sources  # noqa: E402
-from check import UNFIT_CHARS  # noqa: E402
+from check import BALLOON_EXCEPT, UNFIT_CHARS  # noqa: E402
 from kana import is_kana, to_hira, unvoiced_forms  # noqa: E402
 from readings import Reading, parse_kanjidic_readings, segment  # noqa: E402
 
@@ -42,11 +42,12 @@ STANDARD_MIN_WORDS = 5
 EASY_MAX_COST = 4000
 PARTNER_GRADE_COST = 200
 # Each list holds the most familiar words a quiz needs; the others are left out rather than reviewed.
-CAPS = {"E": 9, "D": 6, "EH": 6, "DH": 4, "S": 3}
+CAPS = {"E": 9, "D": 6, "EH": 8, "DH": 4, "S": 3}
 TOP_UP_TO = 12
+THEMES_PER_GRADE = 6
+THEME_CAPS = dict(CAPS, E=20, D=16)
 RARITY_BASE = {1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 3, 7: 2, 8: 2, 9: 3, 10: 3}
 RARITY_CUTS = (0.50, 0.85)
-ALONE_WEIGHT = 100
 
 
 def read_table(name, columns):
@@ -228,7 +229,10 @@ def unfit_words(words, in_set):
     when fit_words.tsv names it; an uncommon one goes on any match."""
     patterns = read_gloss_patterns()
     listed = {r[0]: r[1] for r in read_table("unfit_words.tsv", 2)}
-    fit = {r[0] for r in read_table("fit_words.tsv", 2)}
+    fit_rows = read_table("fit_words.tsv", 2)
+    fit = {r[0] for r in fit_rows}
+    # an uncommon reading that the review named fit (木馬 もくば)
+    fit_readings = {(r[0], r[2]) for r in fit_rows if len(r) > 2}
     out = collections.OrderedDict()
     for w in words:
         h = w.head
@@ -241,7 +245,7 @@ def unfit_words(words, in_set):
         if bad:
             out[(h, w.reading)] = "character: " + bad[0]
             continue
-        if h in fit and w.common and "X" not in w.tags:
+        if h in fit and (w.common or (h, to_hira(w.reading)) in fit_readings) and "X" not in w.tags:
             continue
         tags = sorted(w.tags & UNFIT_TAGS)
         if tags:
@@ -300,7 +304,42 @@ def read_child_words():
     return known
 
 
-def build_compounds(kanji, words, stop, unfit, review, child_words, costs, report):
+def balloon_themes(kanji, passed):
+    """The kanji of grades 1 to 6 with the most common E and D words a review passed, a few a grade:
+    the balloons quiz takes its theme from kanji of 14 E and D words, so these keep longer lists."""
+    by_grade = collections.defaultdict(list)
+    for k in kanji.values():
+        if k.grade <= 6 and k.chr not in BALLOON_EXCEPT:
+            n = sum(1 for t in ("E", "D") for x in k.lists[t] if x[2] and (x[5] or x[:2] in passed))
+            by_grade[k.grade].append((-n, ord(k.chr), k.chr))
+    return {c for ks in by_grade.values() for _, _, c in sorted(ks)[:THEMES_PER_GRADE]}
+
+
+def read_pair_words():
+    """The compounds of the synonym and antonym pairs (Text/ruigi, Text/taigi): reviewed by hand,
+    and the memory quiz needs each in a list."""
+    out = set()
+    for name in ("ruigi.txt", "taigi.txt"):
+        with open(os.path.join(TEXT_DIR, name), encoding="utf-8") as f:
+            for line in f:
+                out.update(line.rstrip("\n").split(",")[:2])
+    return out
+
+
+def okuri_spellings(words):
+    """(headword, reading) of the kanji-only spellings of words whose common spelling has
+    okurigana (折紙 beside 折り紙): a list does not show them."""
+    common = {(w.head, to_hira(w.reading)) for w in words if w.common}
+    out = set()
+    for h, y in common:
+        bare = "".join(c for c in h if not is_kana(c))
+        if bare != h and len(bare) >= 2 and not is_kana(h[0]) and (bare, y) not in common:
+            out.add((bare, y))
+    return out
+
+
+def build_compounds(kanji, words, stop, unfit, review, child_words, costs, report, passed=frozenset(),
+                    keep=frozenset()):
     any_child = set().union(*child_words.values()) if child_words else set()
 
     def std_of(c):
@@ -308,10 +347,11 @@ def build_compounds(kanji, words, stop, unfit, review, child_words, costs, repor
         return k.std if k else None
 
     candidate = compound_candidate(kanji)
+    okuri = okuri_spellings(words)
     by_head = collections.OrderedDict()
     for w in sound_words(words, stop):
         h = w.head
-        if candidate(h) and (h, w.reading) not in unfit:
+        if candidate(h) and (h, w.reading) not in unfit and (h, to_hira(w.reading)) not in okuri:
             by_head.setdefault(h, []).append(w)
     halves = set()
     for h in by_head:
@@ -350,6 +390,10 @@ def build_compounds(kanji, words, stop, unfit, review, child_words, costs, repor
             # review may call hard. A word with a kanji of a higher grade is known from any grade's
             # review (電車 for 車).
             known = h in child_words.get(k.grade, ()) or higher and h in any_child
+            if known:
+                # a word a child knows within two grades of the kanji's comes before later ones
+                first = min((g for g in child_words if h in child_words[g]), default=99)
+                known = 1 if first <= k.grade + 2 else 2
             easy = known or cost is not None and costs[(h, yomi)] <= EASY_MAX_COST
             if common and regular and easy:
                 t = "EH" if higher else "E"
@@ -363,26 +407,77 @@ def build_compounds(kanji, words, stop, unfit, review, child_words, costs, repor
 
     def rank(item):
         h, _, common, att, cost, known = item
-        return (not known, not common, cost if cost is not None else 1 << 20, -att, len(h), h)
+        return (not known, known, not common, cost if cost is not None else 1 << 20, -att, len(h), h)
 
+    themes = balloon_themes(kanji, passed)
     topped = 0
     for k in kanji.values():
+        caps = THEME_CAPS if k.chr in themes else CAPS
         for t in k.lists:
             k.lists[t].sort(key=rank)
         for t in ("E", "D", "EH", "DH"):
-            over = k.lists[t][CAPS[t]:]
-            k.lists[t] = k.lists[t][:CAPS[t]]
+            over = [x for x in k.lists[t][caps[t]:] if x[0] not in keep]
+            k.lists[t] = k.lists[t][:caps[t]] + [x for x in k.lists[t][caps[t]:] if x[0] in keep]
             if t in ("E", "D"):
                 # Two-kanji words beyond the cap stay findable as partners.
                 k.lists["S"].extend(x for x in over if len(x[0]) == 2)
         # Only words the corpus knows are worth a review: the others are left out.
-        k.lists["S"] = sorted((x for x in k.lists["S"] if x[4] is not None), key=rank)
-        while (len(k.lists["D"]) < CAPS["D"] and len(k.lists["E"]) + len(k.lists["D"]) < TOP_UP_TO
+        k.lists["S"] = sorted((x for x in k.lists["S"] if x[4] is not None or x[0] in keep), key=rank)
+        while (len(k.lists["D"]) < caps["D"] and len(k.lists["E"]) + len(k.lists["D"]) < TOP_UP_TO
                and k.lists["S"]):
             k.lists["D"].append(k.lists["S"].pop(0))
             topped += 1
-        k.lists["S"] = k.lists["S"][:CAPS["S"]]
+        k.lists["S"] = k.lists["S"][:CAPS["S"]] + [x for x in k.lists["S"][CAPS["S"]:] if x[0] in keep]
     report["compounds moved up from S"] = topped
+
+
+def apply_review(kanji, table, child_words, report, unfit=(), youngest=None):
+    """Keeps in the lists only the words the reviewed table passes, with the reading a child says;
+    a word a child does not know, or one whose reading a child says is irregular, is difficult.
+
+    A word was called hard for the youngest grade that sees it (youngest: (word, reading) ->
+    grade): it stays easy for a kanji two grades or more above (輸入 is hard under 入 of grade 1,
+    easy under 輸 of grade 5)."""
+    youngest = youngest or {}
+    any_child = set().union(*child_words.values()) if child_words else set()
+
+    def std_of(c):
+        k = kanji.get(c)
+        return k.std if k else None
+
+    def regular(h, y):
+        seg = segment(h, y, std_of)
+        return seg is not None and (not seg[2] or h in any_child)
+
+    easy_to_hard = {"E": "D", "EH": "DH"}
+    unreviewed = set()
+    for k in kanji.values():
+        kept = {t: [] for t in k.lists}
+        for t, items in k.lists.items():
+            for item in items:
+                verdict, shown, _ = table.get(item[:2], (None, None, None))
+                if verdict is None:
+                    unreviewed.add(item[:2])
+                    continue
+                if verdict in review.LEFT_OUT or (item[0], shown) in unfit:
+                    continue
+                to = t
+                hard = verdict.endswith("hard") and k.grade <= youngest.get(item[:2], k.grade) + 1
+                if t in easy_to_hard and (hard or not regular(item[0], shown)):
+                    to = easy_to_hard[t]
+                kept[to].append((item[0], shown) + item[2:])
+        for t in kept:
+            # the moved words stand after the list's own, each part in its order
+            k.lists[t] = kept[t]
+        if k.lists["E"] and not has_pair_compound(k):
+            # A quiz that takes a kanji with an easy word asks one of its two-kanji compounds.
+            k.lists["D"] = k.lists["E"] + k.lists["D"]
+            k.lists["E"] = []
+    report["listed words no review passed yet"] = len(unreviewed)
+
+
+def has_pair_compound(k):
+    return any(len(x[0]) == 2 and x[0][0] != x[0][1] for t in ("E", "D", "EH", "DH") for x in k.lists[t])
 
 
 def count_words(kanji, words):
@@ -396,6 +491,7 @@ def count_words(kanji, words):
                 total[c].add(w.head)
                 if w.common:
                     common[c].add(w.head)
+    # A kanji that is a common word on its own or with okurigana only (犬, 見る, 赤い).
     # A kanji that is a common word on its own or with okurigana only (犬, 見る, 赤い).
     alone = {w.head[0] for w in words if w.common and w.head[1:] and all(is_kana(c) for c in w.head[1:])}
     alone |= {w.head for w in words if w.common and len(w.head) == 1}
@@ -415,21 +511,26 @@ def assign_grades(kanji):
         k.grade = UPPER_GRADES[i * len(UPPER_GRADES) // len(upper)]
 
 
-def familiar_to_a_learner(k):
-    """Sort key: the kanji a learner of its grade meets first come first: those that are a common
-    word on their own or with okurigana (犬, 貝, 見る) before the others, each by its easy
-    compounds (the words a child of that grade knows), then by its common words."""
-    return (-(ALONE_WEIGHT * k.alone + len(k.lists["E"])), -k.common_words, -k.words, ord(k.chr))
+def familiar_to_a_learner(k, first_words):
+    """Sort key: the kanji a learner of its grade meets first come first: the reviewed first words
+    of the grade (金, 虫, 校), then those that are a common word on their own or with okurigana
+    (犬, 貝, 見る), each by its easy compounds (the words a child of that grade knows, EH included),
+    then by its common words."""
+    easy = len(k.lists["E"]) + len(k.lists["EH"])
+    return (k.chr not in first_words, not k.alone, -easy, -k.common_words, -k.words, ord(k.chr))
 
 
 def assign_rarity(kanji):
     """Rarity grows with the stage at which a learner meets a kanji: its grade gives the lowest
     rarity (a first grader's kanji are common), the less familiar part of a grade one or two more."""
+    first_words = set()
+    for g, chrs in read_table("first_words.tsv", 2):
+        first_words.update(chrs.split())
     by_grade = collections.defaultdict(list)
     for k in kanji.values():
         by_grade[k.grade].append(k)
     for g, ks in by_grade.items():
-        ks.sort(key=familiar_to_a_learner)
+        ks.sort(key=lambda k: familiar_to_a_learner(k, first_words))
         n = len(ks)
         cuts = [int(n * c) for c in RARITY_CUTS]
         for i, k in enumerate(ks):
@@ -536,14 +637,20 @@ def main(argv=None):
     count_words(kanji, words)
     assign_grades(kanji)
     child_words = read_child_words()
-    build_compounds(kanji, words, stop, unfit, readings_review, child_words, sources.read_ipadic(ip_path), report)
+    costs = sources.read_ipadic(ip_path)
+    shards = review.read_shards()
+    pair_words = read_pair_words()
+    build_compounds(kanji, words, stop, unfit, readings_review, child_words, costs, report,
+                    review.passed_in_shards(shards), pair_words)
     cands = review.collect(kanji, words, to_hira)
     fit = {r[0]: r[1] for r in read_table("fit_words.tsv", 2)}
-    carried = review.carried_over(cands, child_words, fit, readings_review)
+    carried = review.carried_over(cands, child_words, fit, readings_review, pair_words)
     report["candidates"] = "%d, %d carried over from earlier reviews" % (len(cands), len(carried))
     if args.write_shards:
         for name, n in review.write_shards(cands, carried):
             print("shard %s: %d words" % (name, n))
+    table = review.reviewed_table(cands, carried, shards)
+    apply_review(kanji, table, child_words, report, unfit, {key: c.grade() for key, c in cands.items()})
     assign_rarity(kanji)
     assign_ids(kanji, args.assign_ids)
     names = assign_radicals(kanji)
@@ -558,6 +665,7 @@ def main(argv=None):
     write(args.unfit, ["# Words left out of every compound list as unfit for a child (written by generate.py).",
                        "# headword\treading\treason"]
           + ["%s\t%s\t%s" % (h, y, why) for (h, y), why in unfit.items()])
+    review.write_table(table, args.reviewed)
     report["words left out as unfit"] = len(unfit)
     report["kanji"] = len(kanji)
     report["on readings"] = sum(len(k.on) for k in kanji.values())

@@ -23,7 +23,9 @@ def main():
         return SKIP
     with tempfile.TemporaryDirectory() as out:
         unfit = os.path.join(out, "unfit.tsv")
-        res = subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "--out", out, "--unfit", unfit])
+        reviewed = os.path.join(out, "reviewed.tsv")
+        res = subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "--out", out, "--unfit", unfit,
+                              "--reviewed", reviewed])
         if res.returncode != 0:
             print("generate.py failed")
             return 1
@@ -34,9 +36,10 @@ def main():
             with open(os.path.join(generate.TEXT_DIR, name), "rb") as f:
                 if f.read() != made:
                     differ.append(name)
-        with open(unfit, "rb") as f, open(generate.UNFIT_PATH, "rb") as g:
-            if f.read() != g.read():
-                differ.append("tools/kanjidata/unfit.tsv")
+        for made, committed in ((unfit, generate.UNFIT_PATH), (reviewed, generate.review.REVIEWED_PATH)):
+            with open(made, "rb") as f, open(committed, "rb") as g:
+                if f.read() != g.read():
+                    differ.append(os.path.relpath(committed, generate.ROOT))
     if differ:
         print("committed files differ from the generator's output: %s (run make data)" % ", ".join(differ))
         return 1

@@ -90,12 +90,13 @@ def collect(kanji, words, to_hira):
     return cands
 
 
-def carried_over(cands, child_words, fit_words, compound_readings):
+def carried_over(cands, child_words, fit_words, compound_readings, pair_words=frozenset()):
     """(head, reading) -> reason of the candidates an earlier hand review passes.
 
     A child word or a fit word passes with its reading only where the dictionary gives no other
     reading (色紙 has two, so a reviewer says which a child says); a reviewed compound reading
-    passes as it stands."""
+    passes as it stands; so does a word of the hand-reviewed synonym and antonym pairs, unless a
+    shard's review fails it."""
     known = {}
     for g in sorted(child_words):
         for h in child_words[g]:
@@ -105,6 +106,8 @@ def carried_over(cands, child_words, fit_words, compound_readings):
         h, y = key
         if compound_readings.get(h) == y:
             out[key] = "reviewed reading of a child's word"
+        elif h in pair_words:
+            out[key] = "a word of the synonym and antonym pairs (hand review)"
         elif c.also:
             continue
         elif h in known:
@@ -115,19 +118,22 @@ def carried_over(cands, child_words, fit_words, compound_readings):
 
 
 def write_shards(cands, carried, folder=SHARD_DIR, size=SHARD_SIZE):
-    """Writes the candidates no earlier review passes to shards of about size lines, one file's
-    words to a shard. Returns [(name, count)]."""
-    todo = [c for key, c in cands.items() if key not in carried]
+    """Writes the candidates that no earlier review passes and no shard holds yet to new shards of
+    about size lines, one file's words to a shard; the committed shards stay as they are, so a
+    review once given is never asked again. Returns [(name, count)] of the new shards."""
+    shards = read_shards(folder)
+    held = {key for rows in shards.values() for key in rows}
+    todo = [c for key, c in cands.items() if key not in carried and key not in held]
     by_file = collections.defaultdict(list)
     for c in todo:
         by_file[c.file()].append(c)
     os.makedirs(folder, exist_ok=True)
-    for old in glob.glob(os.path.join(folder, "*.tsv")):
-        os.remove(old)
     out = []
-    n = 0
+    n = max((int(name[:2]) for name in shards), default=0)
     for f in ("k1", "k2"):
         items = sorted(by_file[f], key=lambda c: (c.first, c.head))
+        if not items:
+            continue
         parts = max(1, round(len(items) / size))
         for p in range(parts):
             chunk = items[p * len(items) // parts:(p + 1) * len(items) // parts]
@@ -216,8 +222,16 @@ def reviewed_table(cands, carried, shards, verdict_dir=VERDICT_DIR):
         if verdicts is None:
             continue
         for key in rows:
-            table[key] = verdicts.get(key, ("pass", key[1], "reviewed"))
+            v = verdicts.get(key, ("pass", key[1], "reviewed"))
+            # an earlier hand review keeps a word that a shard's reviewer would not miss
+            if not (key in carried and v[0] == "drop"):
+                table[key] = v
     return table
+
+
+def passed_in_shards(shards, verdict_dir=VERDICT_DIR):
+    """The (head, shard reading) of every shard word that a finished review passes."""
+    return {key for key, (v, _, _) in reviewed_table({}, {}, shards, verdict_dir).items() if v not in LEFT_OUT}
 
 
 def write_table(table, path=REVIEWED_PATH):

@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import check  # noqa: E402
 import generate  # noqa: E402
+import review  # noqa: E402
 import sources  # noqa: E402
 from kana import stem_forms  # noqa: E402
 from readings import Reading, parse_kanjidic_readings, segment  # noqa: E402
@@ -87,7 +88,10 @@ class RadicalTest(unittest.TestCase):
     def test_a_radical_is_named_by_its_place_in_the_kanji(self):
         cases = [("味", 30, "1-3-5", "くちへん"), ("和", 30, "1-5-3", "くち"), ("右", 30, "3-2-3", "くち"),
                  ("買", 154, "2-5-7", "かい・こがい"), ("財", 154, "1-7-3", "かいへん"),
-                 ("区", 23, "3-2-2", "はこがまえ"), ("休", 9, "1-2-4", "にんべん")]
+                 ("区", 23, "3-2-2", "はこがまえ"), ("休", 9, "1-2-4", "にんべん"),
+                 # a kanji that is its own radical takes the radical's own name
+                 ("雨", 173, "4-8-3", "あめ"), ("雪", 173, "2-8-3", "あめかんむり"),
+                 ("王", 96, "4-4-1", "おう"), ("球", 96, "1-4-7", "おうへん")]
         kanji = {}
         for c, radical, skip, _ in cases:
             e = sources.KanjiEntry()
@@ -184,6 +188,64 @@ def row(**changes):
     return ",".join(cols)
 
 
+def write(path, text):
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+
+
+class ReviewTest(unittest.TestCase):
+    SHARD = [("水子", "みずこ"), ("色紙", "しきし"), ("年金", "ねんきん"), ("水田", "すいでん")]
+
+    def verdicts(self, text):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "01.tsv")
+            write(path, text)
+            return review.read_verdicts(path, self.SHARD)
+
+    def test_only_a_finished_review_counts_and_unnamed_words_pass(self):
+        self.assertIsNone(self.verdicts("水子\tみずこ\tfail\tmorbid\n"))
+        got = self.verdicts("水子\tみずこ\tfail\tmorbid: a miscarried child\n"
+                            "色紙\tいろがみ\treading\n年金\tねんきん\thard\ta pension\n# reviewed all 4\n")
+        self.assertEqual(got, {("水子", "みずこ"): ("fail", "みずこ", "morbid: a miscarried child"),
+                               ("色紙", "しきし"): ("reading", "いろがみ", ""),
+                               ("年金", "ねんきん"): ("hard", "ねんきん", "a pension")})
+        with tempfile.TemporaryDirectory() as d:
+            write(os.path.join(d, "01.tsv"), "水子\tみずこ\tfail\tmorbid\n# reviewed all 4\n")
+            table = review.reviewed_table({}, {}, {"01.tsv": self.SHARD, "02.tsv": [("一一", "いちいち")]}, d)
+        self.assertEqual(table[("水田", "すいでん")][0], "pass")
+        self.assertNotIn(("一一", "いちいち"), table)  # its shard has no finished review
+
+    def test_a_reading_and_hard_together(self):
+        got = self.verdicts("色紙\tいろがみ\treading\n色紙\tしきし\thard\n# reviewed all 4\n")
+        self.assertEqual(got[("色紙", "しきし")][:2], ("reading+hard", "いろがみ"))
+
+    def test_a_verdict_file_that_does_not_fit_its_shard_is_refused(self):
+        for text in ("水子\tみずこ\tfail\tx\n# reviewed all 3\n",   # wrong count
+                     "火山\tかざん\tdrop\n# reviewed all 4\n",      # no word of the shard
+                     "水子\tみずこ\tbad\n# reviewed all 4\n",        # unknown verdict
+                     "水田\tすいでん\treading\n# reviewed all 4\n"):  # the reading it has
+            with self.subTest(text=text), self.assertRaises(SystemExit):
+                self.verdicts(text)
+
+    def test_lists_keep_passed_words_and_move_words_a_child_does_not_know(self):
+        e = sources.KanjiEntry()
+        e.literal, e.grade = "紙", 2
+        kanji = {c: generate.Kanji(c, e) for c in "紙色水"}
+        for c, on, kun in (("紙", "シ", "かみ"), ("色", "シキ", "いろ"), ("水", "スイ", "みず")):
+            kanji[c].std = [Reading("on", on), Reading("kun", kun)]
+        k = kanji["紙"]
+        item = lambda h, y: (h, y, True, 1, 100, False)  # noqa: E731
+        k.lists["E"] = [item("色紙", "しきし"), item("紙水", "しすい"), item("水紙", "みずかみ")]
+        k.lists["D"] = [item("紙色", "かみいろ")]
+        table = {("色紙", "しきし"): ("reading", "いろがみ", ""), ("紙水", "しすい"): ("hard", "しすい", ""),
+                 ("水紙", "みずかみ"): ("fail", "みずかみ", "x")}
+        report = {}
+        generate.apply_review(kanji, table, {}, report)
+        self.assertEqual([x[:2] for x in k.lists["E"]], [("色紙", "いろがみ")])
+        self.assertEqual([x[:2] for x in k.lists["D"]], [("紙水", "しすい")])
+        self.assertEqual(report["listed words no review passed yet"], 1)  # 紙色
+
+
 class CheckerTest(unittest.TestCase):
     def read(self, lines, busyu="一,いち\n"):
         with tempfile.TemporaryDirectory() as d:
@@ -245,6 +307,21 @@ class CheckerTest(unittest.TestCase):
                         f.write(line + "\n")
                     rows = check.parse_kanji_file(os.path.join(d, "kanji.txt"), range(1, 7), faults)
                     self.assertEqual(check.check_unfit(rows, unfit, listed, faults), want, faults)
+
+    def test_a_listed_word_the_review_does_not_pass_is_reported(self):
+        with tempfile.TemporaryDirectory() as d:
+            table = os.path.join(d, "reviewed.tsv")
+            write(table, "# h\ty\tverdict\twhy\n一一\tいちいち\tpass\teveryday word\n"
+                         "一人\tひとり\tfail\tsexual\n一つ\tひとつ\treading\tx\n")
+            for line, want in ((GOOD, []), (row(c16="ひとつひとつ"), ["not reviewed"]),
+                               (row(c11="一人", c16="ひとり"), ["fail"]),
+                               (row(c11="一一|一つ", c16="いちいち|ひとつ"), [])):
+                with self.subTest(line=line):
+                    faults = []
+                    write(os.path.join(d, "kanji.txt"), line + "\n")
+                    rows = check.parse_kanji_file(os.path.join(d, "kanji.txt"), range(1, 7), faults)
+                    check.check_reviewed(rows, table, faults)
+                    self.assertEqual([f.rsplit(": ", 1)[1] for f in faults], want)
 
     def test_compound_in_the_list_of_the_wrong_grade_is_reported(self):
         two = "2,二,一,2,2,1,ニ,ふた,ふた-つ,,,,,,,,,,,,"
