@@ -374,27 +374,32 @@ def build_compounds(kanji, words, stop, unfit, review, child_words, costs, repor
         scored.sort(key=lambda s: s[0])
         _, w, regular = scored[0]
         # A reviewed child reading or child word counts as common: it is a word a child meets.
-        chosen[h] = (to_hira(w.reading), w.common or h in review or h in any_child, regular)
+        chosen[h] = (to_hira(w.reading), w.common or h in review or h in any_child, regular, w.common or h in review)
 
     stale = sorted(h for h, y in review.items() if h in chosen and chosen[h][0] != y)
     if stale:
         sys.exit("compound_readings.tsv: no sound dictionary word gives the reading of %s" % " ".join(stale))
 
     attest = attestation(words, set(chosen))
-    for h, (yomi, common, regular) in chosen.items():
+    first_known = {}
+    for g in sorted(child_words, reverse=True):
+        for h in child_words[g]:
+            first_known[h] = g
+    for h, (yomi, common, regular, dict_common) in chosen.items():
         for c in dict.fromkeys(h):
             k = kanji[c]
             higher = any(kanji[o].grade > k.grade for o in h)
             cost = familiarity(costs, h, yomi, k, kanji)
             # A reviewed child word comes first; a familiar common word is a candidate that the
-            # review may call hard. A word with a kanji of a higher grade is known from any grade's
-            # review (電車 for 車).
-            known = h in child_words.get(k.grade, ()) or higher and h in any_child
-            if known:
+            # review may call hard. A word with a kanji of a higher grade is known from the review
+            # of a grade up to three above (電車 and 自動車 for 車, not 夕闇 for 夕).
+            first = first_known.get(h, 99)
+            known = 0
+            if h in child_words.get(k.grade, ()) or higher and first <= k.grade + 3:
                 # a word a child knows within two grades of the kanji's comes before later ones
-                first = min((g for g in child_words if h in child_words[g]), default=99)
                 known = 1 if first <= k.grade + 2 else 2
-            easy = known or cost is not None and costs[(h, yomi)] <= EASY_MAX_COST
+            familiar = dict_common and cost is not None and costs[(h, yomi)] <= EASY_MAX_COST
+            easy = known or familiar
             if common and regular and easy:
                 t = "EH" if higher else "E"
             elif common or (regular and len(h) == 2 and h in halves):
