@@ -381,7 +381,9 @@ def build_compounds(kanji, words, stop, unfit, review, child_words, costs, repor
         sys.exit("compound_readings.tsv: no sound dictionary word gives the reading of %s" % " ".join(stale))
 
     attest = attestation(words, set(chosen))
-    first_known = {}
+    # The grade whose review first knows a word; the words of the synonym and antonym pairs are
+    # secondary-school words.
+    first_known = {h: 7 for h in keep}
     for g in sorted(child_words, reverse=True):
         for h in child_words[g]:
             first_known[h] = g
@@ -392,13 +394,15 @@ def build_compounds(kanji, words, stop, unfit, review, child_words, costs, repor
             cost = familiarity(costs, h, yomi, k, kanji)
             # A reviewed child word comes first; a familiar common word is a candidate that the
             # review may call hard. A word with a kanji of a higher grade is known from the review
-            # of a grade up to three above (電車 and 自動車 for 車, not 夕闇 for 夕).
+            # of a grade up to two above (電車 and 自動車 for 車, not 夕闇 for 夕).
             first = first_known.get(h, 99)
             known = 0
-            if h in child_words.get(k.grade, ()) or higher and first <= k.grade + 3:
-                # a word a child knows within two grades of the kanji's comes before later ones
-                known = 1 if first <= k.grade + 2 else 2
-            familiar = dict_common and cost is not None and costs[(h, yomi)] <= EASY_MAX_COST
+            if h in child_words.get(k.grade, ()) or higher and first <= k.grade + 2:
+                # a word a child knows by the next grade comes before later ones
+                known = 1 if first <= k.grade + 1 else 2
+            # a review that first knows the word at a much later grade says a younger child does not
+            familiar = (dict_common and cost is not None and costs[(h, yomi)] <= EASY_MAX_COST
+                        and first_known.get(h, 0) <= k.grade + 2)
             easy = known or familiar
             if common and regular and easy:
                 t = "EH" if higher else "E"
