@@ -396,10 +396,7 @@ def build_compounds(kanji, words, stop, unfit, review, child_words, costs, repor
             # review may call hard. A word with a kanji of a higher grade is known from the review
             # of a grade up to two above (電車 and 自動車 for 車, not 夕闇 for 夕).
             first = first_known.get(h, 99)
-            known = 0
-            if h in child_words.get(k.grade, ()) or higher and first <= k.grade + 2:
-                # a word a child knows by the next grade comes before later ones
-                known = 1 if first <= k.grade + 1 else 2
+            known = h in child_words.get(k.grade, ()) or higher and first <= k.grade + 2
             # a review that first knows the word at a much later grade says a younger child does not
             familiar = (dict_common and cost is not None and costs[(h, yomi)] <= EASY_MAX_COST
                         and first_known.get(h, 0) <= k.grade + 2)
@@ -416,7 +413,7 @@ def build_compounds(kanji, words, stop, unfit, review, child_words, costs, repor
 
     def rank(item):
         h, _, common, att, cost, known = item
-        return (not known, known, not common, cost if cost is not None else 1 << 20, -att, len(h), h)
+        return (not known, not common, cost if cost is not None else 1 << 20, -att, len(h), h)
 
     themes = balloon_themes(kanji, passed)
     topped = 0
