@@ -207,7 +207,9 @@ TEST_F(RealData, FillTheHoleQuizSubjects) {
         m.kcSubject.exceptKanji = Kanji::Texts{"東", "西", "南", "北", "左", "右"};
         const Quiz quiz = Start(m, lv);
         ExpectFull(quiz, m, true, "grade " + std::to_string(g));
-        // The hardest jyukugoCnt - 3 hints find at least three other characters that fill their holes.
+        // The hardest jyukugoCnt - 3 hints find other characters of the play's grades that fill their
+        // holes: at least two (the reviewed words of a first grader's kanji are few: 水田 and 水車
+        // of 水 find 下 and 糸), the pool giving the other decoys.
         for (const auto& s : quiz.subjects) {
             const Kanji& k = s->kanji;
             std::vector<std::vector<std::string>> picked;
@@ -249,7 +251,7 @@ TEST_F(RealData, FillTheHoleQuizSubjects) {
             anyGrade.minNen = 0;
             anyGrade.lowerNenFallBack = false;
             if (othersFilling(anyGrade) < 3) continue;
-            EXPECT_GE(othersFilling(kc), 3u) << "grade " << g << " " << k.chr;
+            EXPECT_GE(othersFilling(kc), 2u) << "grade " << g << " " << k.chr;
         }
     });
 }
