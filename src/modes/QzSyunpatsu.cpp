@@ -30,9 +30,8 @@ using engine::Tweens;
 using engine::Vector3;
 
 namespace {
-const bool registered = QzDat::RegisterMode(QzType::Syunpatsu, []() -> std::unique_ptr<QzLogicBase> {
-    return QzLogicBase::Make<QzSyunpatsu>();
-});
+const bool registered = QzDat::RegisterMode(
+    QzType::Syunpatsu, []() -> std::unique_ptr<QzLogicBase> { return QzLogicBase::Make<QzSyunpatsu>(); });
 
 void SetAnyText(engine::Graphic* g, std::string_view text) {
     if (auto* l = dynamic_cast<engine::Label*>(g))
@@ -43,8 +42,8 @@ void SetAnyText(engine::Graphic* g, std::string_view text) {
 }  // namespace
 
 QzSyunpatsu::QzSyunpatsu()
-    : easeList{Ease::OutCubic, Ease::OutCirc, Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, Ease::Linear,
-               Ease::InOutBounce},
+    : easeList{Ease::OutCubic,   Ease::OutCirc, Ease::InQuart,    Ease::OutQuart,
+               Ease::InOutQuart, Ease::Linear,  Ease::InOutBounce},
       ease(Ease::Linear) {}
 
 engine::Text* QzSyunpatsu::TxtSubjectText() const {
@@ -76,9 +75,12 @@ void QzSyunpatsu::Construct() {
     handiTrick = HandiTrick::Random;
     tkName = TextKey::synpatsu_name;
     tkRule = TextKey::synpatsu_rule;
-    tkIntro = kanji ? TextKey::kjsynpatsu_intro : IsSansu() ? TextKey::synpatsu_intro : TextKey::kj2synpatsu_intro;
-    tkAnswering = kanji ? TextKey::kjsynpatsu_answering
-                        : IsSansu() ? TextKey::sagashi_answering : TextKey::kj2synpatsu_answering;
+    tkIntro = kanji       ? TextKey::kjsynpatsu_intro
+              : IsSansu() ? TextKey::synpatsu_intro
+                          : TextKey::kj2synpatsu_intro;
+    tkAnswering = kanji       ? TextKey::kjsynpatsu_answering
+                  : IsSansu() ? TextKey::sagashi_answering
+                              : TextKey::kj2synpatsu_answering;
     answerTimeLimit = 0;
     choiceCnt = 4;
     mainBGM = "watch";
@@ -108,10 +110,10 @@ void QzSyunpatsu::Init(const std::vector<engine::GameObject*>& goQzPropsRoot) {
 
 void QzSyunpatsu::Cleanup() {
     QzLogicBase::Cleanup();
-    if (txtMessage) txtMessage->SetText("");
+    // Through the ruby setter: a reading over an emptied label would stay on the screen.
+    for (engine::Label* l : {txtMessage, TxtKanji(), TxtKanjiError()})
+        if (l) SceneExtension::SetTextWithRuby(l, "", 1);
     if (engine::Text* t = TxtFormula()) t->SetText("");
-    for (engine::Label* l : {TxtKanji(), TxtKanjiError()})
-        if (l) l->SetText("");
 }
 
 void QzSyunpatsu::StartQz() {
@@ -168,7 +170,8 @@ void QzSyunpatsu::RebuildKanji2Choices(Question& q, KanjiSub& sub) {
     std::vector<std::pair<std::uint64_t, const Kanji*>> found;
     for (const Kanji* k : db.Get(false, kc, -1))
         if (k) found.emplace_back(engine::Random::NewId(), k);
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     size_t next = 0;
     for (int slot = 0; slot < static_cast<int>(q.choices.size()); ++slot) {
         if (slot == q.collectAns) continue;
@@ -185,7 +188,8 @@ void QzSyunpatsu::InitQuestion() {
     QzLogicBase::InitQuestion();
     seqFormula.Kill();
     const Subject* s = CurSubject();
-    const bool flawed = qsNum >= 0 && qsNum < static_cast<int>(error.size()) && error[static_cast<size_t>(qsNum)];
+    const bool flawed =
+        qsNum >= 0 && qsNum < static_cast<int>(error.size()) && error[static_cast<size_t>(qsNum)];
     // 4. The item's label.
     if (IsSansu())
         txtSubject = TxtFormula();
@@ -202,12 +206,14 @@ void QzSyunpatsu::InitQuestion() {
     sgn = engine::Random::Value() < 0.5f ? 1.f : -1.f;
     ease = easeList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(easeList.size())))];
     const float v = engine::Random::Value();
-    stype = v < 0.15f ? SyunpatsuType::ZoomOut
+    stype = v < 0.15f  ? SyunpatsuType::ZoomOut
             : v < 0.3f ? SyunpatsuType::ZoomIn
             : v < 0.5f ? SyunpatsuType::MoveX
                        : SyunpatsuType::MoveY;
     if (stype == SyunpatsuType::MoveX) {
-        const float a = IsSansu() ? SANSU_START_X : QzAppType == AppType::Kanji ? KANJI_START_X : KANJI2_START_X;
+        const float a = IsSansu()                     ? SANSU_START_X
+                        : QzAppType == AppType::Kanji ? KANJI_START_X
+                                                      : KANJI2_START_X;
         start = {-a * sgn, engine::Random::Range(-100.f, 100.f), 0};
         end = {a * sgn, start.y, 0};
     } else if (stype == SyunpatsuType::MoveY) {
@@ -241,18 +247,27 @@ void QzSyunpatsu::InitQuestion() {
         }
     }
     if (engine::Transform* t = SubjectTransform()) startScale = t->localScale();
-    if (txtMessage) txtMessage->SetText("");
+    if (txtMessage) SceneExtension::SetTextWithRuby(txtMessage, "", 1);
 
     // 7. Item length and the computer's settings.
     questionDuration = fTime + fDuration + fWait + 0.9f;
     const float a = QzAppType == AppType::Kanji2 ? 0.48f : 0.35f;
     float b = 0.16f;
     switch (ease) {
-        case Ease::InQuart: b = 0.61f; break;
-        case Ease::InOutQuart: b = 0.38f; break;
-        case Ease::InOutBounce: b = 0.4f; break;
-        case Ease::Linear: b = 0.22f; break;
-        default: break;
+        case Ease::InQuart:
+            b = 0.61f;
+            break;
+        case Ease::InOutQuart:
+            b = 0.38f;
+            break;
+        case Ease::InOutBounce:
+            b = 0.4f;
+            break;
+        case Ease::Linear:
+            b = 0.22f;
+            break;
+        default:
+            break;
     }
     const float c = stype == SyunpatsuType::ZoomOut ? 0.1f : 0.f;
     comTimeMin = a + fTime + fDuration * (b + c);
@@ -304,10 +319,11 @@ bool QzSyunpatsu::BeforeEnterAnswering() {
     seqFormula.Kill();
     Tweens::Kill(t);
     const Vector3 rest = TransformMemory::Get(t).localscale;
-    seqFormula = Own(Tweens::NewSequence()
-                         .Append(Tweens::LocalMove(t, {p * 100.f - 50, -15, 0}, 0.7f).SetEase(Ease::InOutCubic))
-                         .Append(Tweens::Scale(t, rest * 3, 0.35f))
-                         .Append(Tweens::Scale(t, startScale, 0.35f)));
+    seqFormula =
+        Own(Tweens::NewSequence()
+                .Append(Tweens::LocalMove(t, {p * 100.f - 50, -15, 0}, 0.7f).SetEase(Ease::InOutCubic))
+                .Append(Tweens::Scale(t, rest * 3, 0.35f))
+                .Append(Tweens::Scale(t, startScale, 0.35f)));
     return true;
 }
 
@@ -324,7 +340,7 @@ bool QzSyunpatsu::BeforeAnswering() {
     TextKey message = TextKey::too_fast;
     float y = -20;
     if (go) {
-        message = IsSansu() ? TextKey::wrong_expression
+        message = IsSansu()                     ? TextKey::wrong_expression
                   : QzAppType == AppType::Kanji ? TextKey::wrong_kanji
                                                 : TextKey::collect_jyukugo;
         y = -135;
@@ -342,8 +358,8 @@ bool QzSyunpatsu::BeforeAnswering() {
     if (go && t) {
         if (QzAppType == AppType::Kanji2)
             if (const KanjiSub* k = CurKanjiSub())
-                SceneExtension::SetTextWithRuby(TxtKanji(), "[" + k->exp + ":" + k->kanji.GetJyukuYomi(k->exp) + "]",
-                                                0.5f);
+                SceneExtension::SetTextWithRuby(
+                    TxtKanji(), "[" + k->exp + ":" + k->kanji.GetJyukuYomi(k->exp) + "]", 0.5f);
         seq.Append(Tweens::PunchPosition(t, {0, 0, 1}, ANSWERING_GETOUT_DELAY, 1, 1));
         if (IsZoom())
             seq.Append(Tweens::Scale(t, Vector3(), ANSWERING_GETOUT_MOVE));
@@ -369,7 +385,8 @@ int QzSyunpatsu::ComThinkingAnswering(float elapsedTime) {
 
 void QzSyunpatsu::QsFinished() {
     Question* q = CurQs();
-    if (QzAppType == AppType::Kanji2 && q && q->collectAns >= 0 && q->collectAns < static_cast<int>(q->choices.size()))
+    if (QzAppType == AppType::Kanji2 && q && q->collectAns >= 0 &&
+        q->collectAns < static_cast<int>(q->choices.size()))
         if (const KanjiSub* k = CurKanjiSub())
             q->choices[static_cast<size_t>(q->collectAns)] =
                 "[" + k->expAllCollect + ":" + k->kanji.GetJyukuYomi(k->expAllCollect) + "]";

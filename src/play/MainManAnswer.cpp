@@ -341,7 +341,7 @@ void MainMan::ShowCollectSymbol(int playerId, bool super, float duration) {
     ShowFor(mark->gameObject(), duration);
     Show(txtGet[p], false);
     if (gs->IsCom(playerId)) {
-        if (txtPraise[p]) txtPraise[p]->SetText("");
+        if (txtPraise[p]) SceneExtension::SetTextWithRuby(txtPraise[p], "", 1);
     } else {
         if (engine::Label* praise = txtPraise[p]) {
             const bool jp = TextManager::IsJp();

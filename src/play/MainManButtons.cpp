@@ -229,7 +229,7 @@ void MainMan::CleanupObj() {
     CleanupSubQs();
     Show(imgIntroWindow, false);
     Show(txtFinished, false);
-    if (txtIntro) txtIntro->SetText("");
+    if (txtIntro) SceneExtension::SetTextWithRuby(txtIntro, "", 1);
     if (txtIntroKanji) txtIntroKanji->SetText("");
     if (imgIntroWindow) imgIntroWindow->SetAlpha(0);
     links->SetNoiseEffect(false);

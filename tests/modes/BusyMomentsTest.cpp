@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ModePicturesFixture.h"
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Platform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
+#include "play/QzLogicBase.h"
+
+namespace {
+
+// A box on the screen, in the canvas's world units.
+struct Box {
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    bool Empty() const { return right <= left || top <= bottom; }
+    bool Overlaps(const Box& o, float margin = 0) const {
+        return !Empty() && !o.Empty() && left + margin < o.right && o.left + margin < right &&
+               bottom + margin < o.top && o.bottom + margin < top;
+    }
+    void Add(engine::Vector3 p) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    }
+};
+
+Box RectBox(const engine::GameObject* o, float shrink = 0) {
+    Box b;
+    const engine::RectTransform* rt = o ? o->rectTransform() : nullptr;
+    if (!rt) return b;
+    engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    for (const engine::Vector3& p : c)
+        b.Add(p);
+    const float dx = (b.right - b.left) * shrink / 2, dy = (b.top - b.bottom) * shrink / 2;
+    return Box{b.left + dx, b.bottom + dy, b.right - dx, b.top - dy};
+}
+
+// The ink of a label: the boxes of its visible characters.
+Box InkBox(engine::Label* l) {
+    Box b;
+    l->ForceMeshUpdate();
+    const engine::Transform* t = l->transform();
+    for (const engine::TextCharacter& c : l->textInfo().characters) {
+        if (!c.isVisible) continue;
+        b.Add(t->TransformPoint({c.bottomLeft.x, c.bottomLeft.y, 0}));
+        b.Add(t->TransformPoint({c.topRight.x, c.topRight.y, 0}));
+    }
+    return b;
+}
+
+bool Seen(const engine::GameObject* o) {
+    return o && o->activeInHierarchy() && engine::CanvasGroup::GroupAlpha(o) > 0.05f;
+}
+
+// A whole seeded play of one mode between two computer opponents, watched at every few frames
+// from the quiz's main step to its end: what the player must see while it can be touched
+// (cells, tiles, items, balloons, choices) lies under no face panel, and no reading stays once
+// its label is gone.
+class BusyMoments : public ModePicturesTest {
+  protected:
+    struct Seeing {
+        std::string name;
+        const engine::GameObject* object;
+        Box box;
+    };
+    static bool Corner(const engine::GameObject* face) {
+        return face->name() == "txtName" || std::abs(face->transform()->lossyScale().y) <
+                                                    2 * std::abs(face->transform()->lossyScale().x) &&
+                                                face->parent()->transform()->localScale().y < 2;
+    }
+    // Each object's place in the drawing order of the screen.
+    static void DrawOrder(const engine::GameObject* o, std::map<const engine::GameObject*, int>& order) {
+        order[o] = static_cast<int>(order.size());
+        for (int i = 0; i < o->childCount(); ++i)
+            DrawOrder(o->GetChild(i), order);
+    }
+    // What may lie over them: the faces' pictures (which leave their corners clear) and the
+    // players' names on their buzzers.
+    std::vector<Seeing> Faces() const {
+        std::vector<Seeing> out;
+        for (const char* frame : {"imgFaceFrame1", "imgFaceFrame2"}) {
+            engine::GameObject* f = Go(frame);
+            engine::GameObject* face = f ? f->Find("imgFace") : nullptr;
+            const auto* img = face ? face->GetComponent<engine::Image>() : nullptr;
+            if (Seen(face) && img && !img->sprite().path.empty())
+                out.push_back({frame, face, RectBox(face, 0.1f)});
+        }
+        // The players' names on their buzzers.
+        for (const char* buzzer : {"ansbtn1", "ansbtn2"}) {
+            engine::GameObject* b = Go(buzzer);
+            engine::GameObject* name = b ? b->Find("txtName") : nullptr;
+            if (Seen(name))
+                out.push_back(
+                    {std::string(buzzer) + " name", name, InkBox(name->GetComponent<engine::Label>())});
+        }
+        return out;
+    }
+    // What a player must see now: the current mode's props that show something and are smaller
+    // than a quarter of the screen, and the shown choice buttons.
+    std::vector<Seeing> MustSee() const {
+        std::vector<Seeing> out;
+        QzLogicBase* q = gs->CurQz();
+        if (!q) return out;
+        auto add = [&](engine::GameObject* o) {
+            if (!Seen(o) || o->transform()->lossyScale().x == 0 || o->transform()->lossyScale().y == 0)
+                return;
+            for (const engine::GameObject* a = o; a; a = a->parent())
+                if (engine::Tweens::IsTweening(a->transform(), true)) return;  // flying in, by or out
+            Box b;
+            if (auto* l = o->GetComponent<engine::Label>()) {
+                if (l->text().empty() || l->color().a < 0.1f || o->name().starts_with("_ruby")) return;
+                b = InkBox(l);
+            } else if (auto* img = o->GetComponent<engine::Image>()) {
+                if (img->color().a < 0.1f || img->sprite().path.empty()) return;
+                b = RectBox(o);
+            } else {
+                return;
+            }
+            const float w = float(engine::Platform::screenWidth()),
+                        h = float(engine::Platform::screenHeight());
+            if (b.Empty() || (b.right - b.left) * (b.top - b.bottom) > w * h / 4) return;
+            if (b.right < 0 || b.left > w || b.top < 0 || b.bottom > h) return;  // off the screen
+            out.push_back({o->name(), o, b});
+        };
+        for (engine::GameObject* root : q->goQzProps)
+            if (root->name() == q->ObjName())
+                for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>())
+                    add(t->gameObject());
+        // The choices of a computer are not the player's to touch.
+        for (int p = 1; p <= 2; ++p)
+            for (int c = 1; c <= 4 && !gs->IsCom(p - 1); ++c)
+                if (engine::GameObject* b = Go("ansbtn" + std::to_string(p) + "_" + std::to_string(c)))
+                    add(b);
+        return out;
+    }
+    // Readings whose label is hidden or empty.
+    std::vector<std::string> OrphanReadings() const {
+        std::vector<std::string> out;
+        for (engine::Label* r : Go("Panel")->GetComponentsInChildren<engine::Label>()) {
+            if (!r->gameObject()->name().starts_with("_ruby") || r->text().empty() ||
+                !Seen(r->gameObject()) || r->color().a < 0.05f)
+                continue;
+            engine::GameObject* host = r->gameObject()->parent();
+            const auto* l = host ? host->GetComponent<engine::Label>() : nullptr;
+            if (!l || l->text().empty() || l->color().a < 0.05f)
+                out.push_back(host->name() + " " + r->text());
+        }
+        return out;
+    }
+
+    // Plays the mode to its end (the player at the left never answers; the computer at the
+    // right does) and lists each fault once, with the step it was first seen in.
+    std::vector<std::string> Watch(QzType type, int level, int seed, bool twoComputers) {
+        PlayMode(type, level, seed);
+        if (!twoComputers) gs->com[0] = nullptr;
+        std::vector<std::string> faults;
+        MainMan* mm = Mm();
+        if (!RunUntil([&] { return mm->Step() == STEP::MAIN; })) return {"never reached its main step"};
+        std::set<std::string> reported;
+        auto report = [&](const std::string& what, STEP s) {
+            if (!reported.insert(what).second) return;
+            faults.push_back(what + " (" + std::string(StepName(s)) + ")");
+            Shot("fault_" + std::to_string(faults.size()) + ".png");
+        };
+        for (int frame = 0; frame < 60 * 400 && Go("MainRoot")->activeInHierarchy(); ++frame) {
+            Frames(1);
+            if (frame % 4) continue;
+            const STEP s = mm->Step();
+            for (const std::string& r : OrphanReadings())
+                report("the reading of " + r + " outlives its label", s);
+            if (s != STEP::MAIN && s != STEP::ANSWERING && s != STEP::ENTER_ANSWERING) continue;
+            const auto faces = Faces();
+            std::map<const engine::GameObject*, int> order;
+            DrawOrder(Go("Panel"), order);
+            for (const Seeing& m : MustSee())
+                for (const Seeing& f : faces)
+                    // A corner panel stands clear of them; the large one may only be behind them.
+                    if ((Corner(f.object) || order[f.object] > order[m.object]) && m.box.Overlaps(f.box, 10))
+                        report(f.name + " lies over " + m.name, s);
+        }
+        return faults;
+    }
+};
+
+struct Case {
+    QzType type;
+    int level, seed;
+    bool twoComputers = false;  // both answer: more of the feedback
+};
+
+TEST_F(BusyMoments, NoFaceOverWhatAPlayerTouchesAndNoReadingLeftBehind) {
+    std::vector<std::string> faults;
+    for (const Case& c :
+         {Case{QzType::Sagashi, 0, 3}, Case{QzType::Sagashi, 3, 4}, Case{QzType::Tantei, 1, 5},
+          Case{QzType::Saiten, 1, 5}, Case{QzType::Jyukugo, 2, 6}, Case{QzType::Syunpatsu, 1, 7},
+          Case{QzType::Syunpatsu, 1, 7, true}, Case{QzType::Anaume, 2, 8}, Case{QzType::Mienai, 0, 9},
+          Case{QzType::Kioku, 0, 10}}) {
+        for (const engine::Vector2 screen : {engine::Vector2(1920, 1080), engine::Vector2(1440, 1080)}) {
+            SetScreen(int(screen.x), int(screen.y));
+            Load();
+            Frames(1);
+            gs = Gb::GameStatus();
+            const std::string tag = std::string(QzTypeName(c.type)) + " level " + std::to_string(c.level) +
+                                    " " + std::to_string(int(screen.x)) + "x" +
+                                    std::to_string(int(screen.y)) + ": ";
+            for (const std::string& f : Watch(c.type, c.level, c.seed, c.twoComputers))
+                faults.push_back(tag + f);
+        }
+    }
+    std::string list;
+    for (const std::string& f : faults)
+        list += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << list;
+}
+
+}  // namespace
