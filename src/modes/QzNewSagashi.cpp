@@ -30,8 +30,8 @@ using engine::Vector3;
 
 namespace {
 
-const bool registered =
-    QzDat::RegisterMode(QzType::Sagashi, [] { return std::unique_ptr<QzLogicBase>(QzLogicBase::Make<QzNewSagashi>()); });
+const bool registered = QzDat::RegisterMode(
+    QzType::Sagashi, [] { return std::unique_ptr<QzLogicBase>(QzLogicBase::Make<QzNewSagashi>()); });
 
 std::shared_ptr<Subject> CopyOf(const Subject& s) {
     if (const auto* k = dynamic_cast<const KanjiSub*>(&s)) return std::make_shared<KanjiSub>(*k);
@@ -99,8 +99,8 @@ void QzNewSagashi::Construct() {
 void QzNewSagashi::Init(const std::vector<engine::GameObject*>& goQzPropsRoot) {
     QzGridSearch::Init(goQzPropsRoot);
     if (goNumRoot && goNumRoot->childCount() < static_cast<int>(txtNum.size()))
-        engine::Log::Error(ObjName() + " : NumRoot holds " + std::to_string(goNumRoot->childCount()) + " of " +
-                           std::to_string(txtNum.size()) + " cell labels");
+        engine::Log::Error(ObjName() + " : NumRoot holds " + std::to_string(goNumRoot->childCount()) +
+                           " of " + std::to_string(txtNum.size()) + " cell labels");
     Cleanup();
 }
 
@@ -149,7 +149,8 @@ int QzNewSagashi::PoolSize() const {
     return level && level->nen == 1 ? KANJISUB_CNT_FOR_CREATE_QS : KANJISUB_CNT_FOR_CREATE_QS_HIGH;
 }
 
-bool QzNewSagashi::FindTargetGroup(const std::vector<std::shared_ptr<Subject>>& pool, SubjectData& target) const {
+bool QzNewSagashi::FindTargetGroup(const std::vector<std::shared_ptr<Subject>>& pool,
+                                   SubjectData& target) const {
     std::vector<std::string> answers;
     std::vector<SubjectData> groups;
     for (const auto& s : pool) {
@@ -250,12 +251,14 @@ void QzNewSagashi::StartQz() {
         target = SubjectData{};
         found = FindTargetGroup(subsForDict, target);
         if (!found)
-            engine::Log::Warning(ObjName() + " : no answer is shared by enough subjects of the pool; drawn again");
+            engine::Log::Warning(ObjName() +
+                                 " : no answer is shared by enough subjects of the pool; drawn again");
     }
     if (!found) {
         FillTargetGroup(target);
-        engine::Log::Warning(ObjName() + " : the target group was filled up to " + std::to_string(target.cnt) +
-                             " after " + std::to_string(MAX_POOL_DRAW) + " pools");
+        engine::Log::Warning(ObjName() + " : the target group was filled up to " +
+                             std::to_string(target.cnt) + " after " + std::to_string(MAX_POOL_DRAW) +
+                             " pools");
     }
     if (subsForDict.empty() || target.subjects.empty()) {
         engine::Log::Error(ObjName() + " : no subjects for the grid");
@@ -380,7 +383,32 @@ void QzNewSagashi::FlyIn() {
             Own(Tweens::LocalRotate(t, end, static_cast<float>(o + q) * 0.5f, engine::RotateMode::Beyond360)
                     .SetDelay(delay));
         }
+        if (!btnCollects.empty() && btnCollects.back().get() &&
+            btnCollects.back()->gameObject()->parent() == l->gameObject()) {
+            engine::Ref<engine::Button> area = btnCollects.back();
+            FitTouchArea(area->transform(), scale);
+            // Pauses and resumes with the cell's own tweens (same target).
+            const float flight = delay + std::max(1.f, static_cast<float>(o + q) * 0.5f);
+            float clock = 0;
+            Own(Tweens::To([clock]() mutable { return clock; },
+                           [area, scale](float) {
+                               if (engine::Button* b = area.get()) FitTouchArea(b->transform(), scale);
+                           },
+                           flight, flight + 0.1f)
+                    .SetEase(engine::Ease::Linear)
+                    .SetTarget(t));
+        }
     }
+}
+
+void QzNewSagashi::FitTouchArea(engine::Transform* area, Vector3 settledScale) {
+    const engine::Transform* cell = area->parent();
+    if (!cell) return;
+    const Vector3 now = cell->localScale();
+    auto ratio = [](float settled, float current) { return current != 0 ? settled / current : 1.f; };
+    area->SetLocalScale(
+        {ratio(settledScale.x, now.x), ratio(settledScale.y, now.y), ratio(settledScale.z, now.z)});
+    area->SetRotation(engine::Quaternion::Identity());
 }
 
 void QzNewSagashi::UpdateMain(float qRatio) {
@@ -391,7 +419,8 @@ void QzNewSagashi::UpdateMain(float qRatio) {
 bool QzNewSagashi::BeforeAnswering() {
     QzGridSearch::BeforeAnswering();
     for (auto& b : btnCollects)
-        if (engine::Button* button = b.get()) button->transform()->SetRotation(engine::Quaternion::Identity());
+        if (engine::Button* button = b.get())
+            button->transform()->SetRotation(engine::Quaternion::Identity());
     return true;
 }
 
@@ -452,7 +481,8 @@ void QzNewSagashi::QzFinished() {
         if (engine::GameObject* cell = button->gameObject()->parent()) {
             engine::Transform* t = cell->transform();
             cell->SetAsLastSibling();
-            Own(Tweens::Scale(t, t->localScale() * ZOOM_SCALE, 1).SetEase(engine::Ease::OutBack, ZOOM_OUTBACK));
+            Own(Tweens::Scale(t, t->localScale() * ZOOM_SCALE, 1)
+                    .SetEase(engine::Ease::OutBack, ZOOM_OUTBACK));
         }
         engine::Destroy(button->gameObject());
     }

@@ -22,14 +22,14 @@ class Subject;
 class QzNewSagashi : public QzGridSearch {
   public:
     static constexpr int QS_CNT = 3;
-    static constexpr int X_CNT = 9, Y_CNT = 6;                // base of the arithmetic grid
-    static constexpr int X_EASY_CNT = 15, Y_EASY_CNT = 5;     // kanji, grades 1 and 2
-    static constexpr int X_KANJI_CNT = 18, Y_KANJI_CNT = 7;   // kanji, other grades
-    static constexpr float VANISH_RATIO = 0.87f;              // the vanishing runs over the last 0.87
-    static constexpr int MAX_CREATE_FORMULA_RETRY = 50;       // redraws per cell
+    static constexpr int X_CNT = 9, Y_CNT = 6;               // base of the arithmetic grid
+    static constexpr int X_EASY_CNT = 15, Y_EASY_CNT = 5;    // kanji, grades 1 and 2
+    static constexpr int X_KANJI_CNT = 18, Y_KANJI_CNT = 7;  // kanji, other grades
+    static constexpr float VANISH_RATIO = 0.87f;             // the vanishing runs over the last 0.87
+    static constexpr int MAX_CREATE_FORMULA_RETRY = 50;      // redraws per cell
     static constexpr float AREA_WIDTH = 900, AREA_HEIGHT = 300;
     static constexpr int FORMULA_CNT_FOR_CREATE_QS = 200;
-    static constexpr int KANJISUB_CNT_FOR_CREATE_QS = 79;     // grade 1; 150 at every other grade
+    static constexpr int KANJISUB_CNT_FOR_CREATE_QS = 79;  // grade 1; 150 at every other grade
     static constexpr int KANJISUB_CNT_FOR_CREATE_QS_HIGH = 150;
     static constexpr float ZOOM_SCALE = 2.5f;
     static constexpr float ZOOM_OUTBACK = 30;
@@ -87,5 +87,8 @@ class QzNewSagashi : public QzGridSearch {
     std::shared_ptr<Subject> NewSubject() const;
     bool SharesAnswer(const Subject& s) const;
     void FlyIn();
+    // Keeps a target's touch area the size of its settled cell, flat and on the cell, while the
+    // cell flies in and turns: a scaled or tilted area would take touches meant for others.
+    static void FitTouchArea(engine::Transform* area, engine::Vector3 settledScale);
     void DestroyButtons();
 };

@@ -222,3 +222,62 @@ TEST_F(BusyMoments, NoFaceOverWhatAPlayerTouchesAndNoReadingLeftBehind) {
 }
 
 }  // namespace
+
+// A touch on the middle of a settled cell of the grid is judged against that cell: a target's
+// touch area takes it, and a decoy lets it through to the wrong area, whenever the player
+// buzzes: during the fly-in too, while other cells still grow and turn around it.
+TEST_F(BusyMoments, ATouchOnACellReachesThatCell) {
+    PlayMode(QzType::Sagashi, 0, 3);
+    gs->com = {nullptr, nullptr};
+    MainMan* mm = Mm();
+    ASSERT_TRUE(RunUntil([&] { return mm->Step() == STEP::MAIN; }));
+    engine::GameObject* numRoot = Go("NumRoot");
+    ASSERT_NE(numRoot, nullptr);
+    std::vector<std::string> faults;
+    int targetsProbed = 0, decoysProbed = 0;
+    auto probe = [&](const std::string& when) {
+        for (int i = 0; i < numRoot->childCount(); ++i) {
+            engine::GameObject* cell = numRoot->GetChild(i);
+            auto* l = cell->GetComponent<engine::Label>();
+            if (!Seen(cell) || !l || l->text().empty() || cell->transform()->lossyScale().x == 0) continue;
+            const Box b = InkBox(l);
+            if (b.Empty()) continue;
+            // Cells held in flight may overlap each other; a settled one must own its place.
+            if (engine::Tweens::IsTweening(cell->transform())) continue;
+            engine::GameObject* hit =
+                engine::PointerInput::RaycastTop(*scene, {(b.left + b.right) / 2, (b.bottom + b.top) / 2});
+            engine::GameObject* button = nullptr;
+            for (int c = 0; c < cell->childCount(); ++c)
+                if (cell->GetChild(c)->name().starts_with("btnCollect")) button = cell->GetChild(c);
+            const std::string want = button ? "its own touch area" : "btnWrong";
+            const bool ok = button ? hit == button : hit && hit->name() == "btnWrong";
+            ++(button ? targetsProbed : decoysProbed);
+            if (!ok)
+                faults.push_back(
+                    when + ": cell " + cell->name() + " " + l->text() + " reached " +
+                    (hit ? hit->name() + (hit->parent() ? " of " + hit->parent()->name() : "") : "nothing") +
+                    ", not " + want);
+        }
+    };
+    // Buzz during the fly-in, when it has settled, and later; each time look through the turn.
+    for (const float at : {0.6f, 1.4f, 6.f}) {
+        ASSERT_TRUE(
+            RunUntil([&] { return mm->Step() == STEP::MAIN && gs->CurQz()->questionElapsedTime >= at; }));
+        std::string why;
+        ASSERT_TRUE(engine::PointerInput::Press("ansbtn1", &why)) << why;
+        Frames(1);
+        EXPECT_EQ(mm->Step(), STEP::ENTER_ANSWERING) << at;
+        for (int f = 0; f < 60 && (mm->Step() == STEP::ENTER_ANSWERING || mm->Step() == STEP::ANSWERING);
+             f += 5) {
+            probe("buzzed at " + std::to_string(at) + " s, " + std::string(StepName(mm->Step())));
+            Frames(5);
+        }
+        ASSERT_TRUE(RunUntil([&] { return mm->Step() == STEP::MAIN && !gs->IsLocked(0); }, 40));
+    }
+    EXPECT_GT(targetsProbed, 0);
+    EXPECT_GT(decoysProbed, 0);
+    std::string list;
+    for (const std::string& f : faults)
+        list += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << list;
+}
