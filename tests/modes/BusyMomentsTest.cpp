@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
+#include "frame/TextKey.h"
+#include "frame/TextManager.h"
 #include "play/QzLogicBase.h"
 
 namespace {
@@ -174,6 +176,11 @@ class BusyMoments : public ModePicturesTest {
             Frames(1);
             if (frame % 4) continue;
             const STEP s = mm->Step();
+            for (const char* name : {"txtTimeup", "txtTimeup0", "txtTimeup1"})
+                if (engine::GameObject* o = Go(name); Seen(o))
+                    if (const std::string t = o->GetComponent<engine::Label>()->text();
+                        t != TextManager::Get(TextKey::timeup))
+                        report(std::string(name) + " says " + t, s);
             for (const std::string& r : OrphanReadings())
                 report("the reading of " + r + " outlives its label", s);
             if (s != STEP::MAIN && s != STEP::ANSWERING && s != STEP::ENTER_ANSWERING) continue;
