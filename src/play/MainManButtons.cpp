@@ -175,7 +175,11 @@ void MainMan::EscapeChoiceBtn(int playerId, int enlargeBtnId) {
         } else {
             Own(Tweens::Scale(t, 1.2f, 0.5f).SetEase(Ease::OutBack));
             ObfuscateChoice(child, false, nullptr);
-            if (qs && qs->finished) Own(Tweens::Move(t, links->HeaderScorePos(playerId), 0.25f));
+            // At the score it shrinks away: left there, it would peek out around the plate.
+            if (qs && qs->finished) {
+                Own(Tweens::Move(t, links->HeaderScorePos(playerId), 0.25f));
+                Own(Tweens::Scale(t, 0.f, 0.25f).SetDelay(0.5f).SetEase(Ease::InBack));
+            }
         }
         ++i;
     }

@@ -29,10 +29,14 @@ using engine::Tweens;
 using engine::Vector3;
 
 namespace {
-float Now() { return engine::Time::time(); }
+float Now() {
+    return engine::Time::time();
+}
 }  // namespace
 
-void FaceCont::Awake() { InitIfNeeded(); }
+void FaceCont::Awake() {
+    InitIfNeeded();
+}
 
 void FaceCont::Init() {
     gs = PlayContext::gameStatus();
@@ -64,9 +68,12 @@ void FaceCont::Init() {
 
 void FaceCont::FindPanels() {
     for (int i = 0; i < 2; ++i) {
-        engine::GameObject* f = SceneExtension::FindChild(gameObject(), "imgFaceFrame" + std::to_string(i + 1));
+        engine::GameObject* f =
+            SceneExtension::FindChild(gameObject(), "imgFaceFrame" + std::to_string(i + 1));
         imgFaceFrame[i] = f;
-        auto find = [f](const char* name) { return f ? SceneExtension::FindAndGetComponent<Image>(f, name) : nullptr; };
+        auto find = [f](const char* name) {
+            return f ? SceneExtension::FindAndGetComponent<Image>(f, name) : nullptr;
+        };
         imgFace[i] = find("imgFace");
         imgSweat[i] = find("imgSweat");
         imgDowner[i] = find("imgDowner");
@@ -97,7 +104,8 @@ std::string FaceCont::PicturePath(const std::string& comName, FaceEmo e) {
 engine::Sprite FaceCont::GetSprite(int i, FaceEmo e) {
     InitIfNeeded();
     const int ei = static_cast<int>(e);
-    if (i < 0 || i >= static_cast<int>(sprites.size()) || ei < 0 || ei >= static_cast<int>(FaceEmo::Last)) return {};
+    if (i < 0 || i >= static_cast<int>(sprites.size()) || ei < 0 || ei >= static_cast<int>(FaceEmo::Last))
+        return {};
     return sprites[i][ei];
 }
 
@@ -131,7 +139,10 @@ void FaceCont::SetPosition(bool bCorner, float alpha, float posX) {
         for (int c = 0; !cg && c < f->childCount(); ++c)
             cg = f->GetChild(c)->GetComponentInChildren<engine::CanvasGroup>(true);
         if (cg) {
-            const float to = alpha != -1 ? alpha : bCorner ? alphaCorner : isAdult ? alphaLargeAdult : alphaLarge;
+            const float to = alpha != -1 ? alpha
+                             : bCorner   ? alphaCorner
+                             : isAdult   ? alphaLargeAdult
+                                         : alphaLarge;
             Tweens::Fade(cg, to, 1);
         }
         TransformMemory::Set(f, false, true);
@@ -144,13 +155,19 @@ void FaceCont::Show(bool anim) {
             engine::GameObject* f = imgFaceFrame[i];
             if (!f) continue;
             TransformMemory::Reset(f);
-            if (anim) Tweens::LocalMoveX(f->transform(), f->transform()->localPosition().x, 1).From(i == 0 ? -900 : 900, true);
+            if (anim)
+                Tweens::LocalMoveX(f->transform(), f->transform()->localPosition().x, 1)
+                    .From(i == 0 ? -900 : 900, true);
         }
     }
     gameObject()->SetActive(true);
 }
 
-void FaceCont::Hide() { gameObject()->SetActive(false); }
+void FaceCont::Hide() {
+    for (int i = 0; i < 2; ++i)
+        EndFaceAction(i);
+    gameObject()->SetActive(false);
+}
 
 void FaceCont::SetParent(engine::GameObject* parent) {
     if (parent) transform()->SetParent(parent->transform(), true);
@@ -168,6 +185,16 @@ void FaceCont::SetEmotion(int p, FaceEmo fe, float duration) {
 
 void FaceCont::RestoreFace(int p) {
     if (imgFace[p]) TransformMemory::Reset(imgFace[p]);
+}
+
+void FaceCont::EndFaceAction(int p) {
+    Image* face = imgFace[p];
+    if (!face) return;
+    // A tween's last step after the restore (or one killed before its own restore) would leave
+    // the face out of its frame.
+    Tweens::Kill(face->gameObject());
+    RestoreFace(p);
+    face->SetColor(engine::Color::White());
 }
 
 void FaceCont::Update() {
@@ -188,7 +215,7 @@ void FaceCont::UpdateFaces() {
     for (int p = 0; p < 2; ++p) {
         const int d = gs->score[p] - gs->score[1 - p];
         if (lastEmo[p] > 0 && Now() - lastEmo[p] > durationEmo[p]) {
-            RestoreFace(p);
+            EndFaceAction(p);
             lastEmo[p] = 0;
         }
         if (lastEmo[p] <= 0) {
@@ -325,7 +352,8 @@ void FaceCont::DoFaceDeco(int p, FaceDeco fd, float d) {
     switch (fd) {
         case FaceDeco::None:
             if (imgFace[p]) imgFace[p]->SetMaterial(nullptr);
-            for (Image* i : {imgShock[p], imgSweat[p], imgGlitter[p][0], imgGlitter[p][1], imgSigh[p], imgSmoke[p]})
+            for (Image* i :
+                 {imgShock[p], imgSweat[p], imgGlitter[p][0], imgGlitter[p][1], imgSigh[p], imgSmoke[p]})
                 if (i) i->gameObject()->SetActive(false);
             break;
         case FaceDeco::Kirakira:
@@ -372,7 +400,9 @@ void FaceCont::DoFaceDeco(int p, FaceDeco fd, float d) {
             if (Transform* t = show(imgSigh[p])) {
                 const float y0 = isAdult ? -50.f : -60.f;
                 t->SetLocalPosition({15, y0, 0});
-                Tweens::LocalMove(t, {30, y0 - 10, 0}, d).SetEase(Ease::Linear).OnComplete(hideOnDone(imgSigh[p]));
+                Tweens::LocalMove(t, {30, y0 - 10, 0}, d)
+                    .SetEase(Ease::Linear)
+                    .OnComplete(hideOnDone(imgSigh[p]));
             }
             break;
         case FaceDeco::Smoke:
@@ -450,7 +480,8 @@ void FaceCont::DoFaceAction(int p, FaceAct fa, float d) {
             // time scale together.
             t->SetLocalPosition(lpos);
             engine::Sequence seq = Tweens::NewSequence();
-            seq.Insert(0, Tweens::LocalJump(t, lpos + Vector3{-25, -40, 0}, 500, 1, 0.15f * d).SetEase(Ease::InOutCubic));
+            seq.Insert(0, Tweens::LocalJump(t, lpos + Vector3{-25, -40, 0}, 500, 1, 0.15f * d)
+                              .SetEase(Ease::InOutCubic));
             seq.Insert(0.05f * d, Tweens::LocalRotate(t, {0, 0, 229}, 0.075f * d));
             seq.Insert(0.125f * d,
                        Tweens::LocalRotate(t, {0, 0, 231}, 0.02f * d).SetLoops(20, engine::LoopType::Yoyo));
@@ -486,7 +517,8 @@ const bool registered = [] {
     engine::TypeRegistry::Register<FaceCont>("FaceCont")
         .Field("matGray", std::function<bool(FaceCont&, const engine::FieldNode&, std::string&)>(
                               [](FaceCont& f, const engine::FieldNode& n, std::string& e) {
-                                  auto m = n.IsScalar() ? engine::UiTypes::SharedMaterial(n.Scalar()) : nullptr;
+                                  auto m =
+                                      n.IsScalar() ? engine::UiTypes::SharedMaterial(n.Scalar()) : nullptr;
                                   if (!m) {
                                       e = "no material \"" + n.Scalar() + "\"";
                                       return false;

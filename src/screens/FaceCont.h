@@ -78,6 +78,7 @@ class FaceCont : public ComponentWithInit {
     // On a hidden root: restores the panels' poses and, with anim, slides them in from 900 units
     // outside over 1 s; then shows the root. A shown root stays as it is.
     void Show(bool anim);
+    // Hides the root at once; a face in the middle of an action is put back where it began.
     void Hide();
     // Keeps the root's world pose.
     void SetParent(engine::GameObject* parent);
@@ -117,6 +118,8 @@ class FaceCont : public ComponentWithInit {
     void ScheduleEval();
     engine::Vector3 ScaleSign(int p) const { return {p == 0 ? 1.f : -1.f, 1, 1}; }
     void RestoreFace(int p);
+    // Stops the face's action where it began: its pose restored, its tint white.
+    void EndFaceAction(int p);
     int G() const;  // the points a right answer earns now
 
     GameStatus* gs = nullptr;

@@ -143,6 +143,23 @@ class BusyMoments : public ModePicturesTest {
                     add(b);
         return out;
     }
+    // Choice buttons that came to rest under a player's score plate.
+    std::vector<std::string> ButtonsBehindPlates() const {
+        std::vector<std::string> out;
+        for (int p = 1; p <= 2; ++p)
+            for (int c = 1; c <= 4; ++c) {
+                engine::GameObject* b = Go("ansbtn" + std::to_string(p) + "_" + std::to_string(c));
+                if (!Seen(b) || std::abs(b->transform()->lossyScale().x) < 0.05f) continue;
+                bool moving = false;
+                for (const engine::GameObject* a = b; a; a = a->parent())
+                    moving = moving || engine::Tweens::IsTweening(a->transform(), true);
+                if (moving) continue;
+                for (const char* plate : {"imgScoreBack1", "imgScoreBack2"})
+                    if (Seen(Go(plate)) && RectBox(b).Overlaps(RectBox(Go(plate)), 2))
+                        out.push_back(b->name());
+            }
+        return out;
+    }
     // Readings whose label is hidden or empty.
     std::vector<std::string> OrphanReadings() const {
         std::vector<std::string> out;
@@ -181,6 +198,8 @@ class BusyMoments : public ModePicturesTest {
                     if (const std::string t = o->GetComponent<engine::Label>()->text();
                         t != TextManager::Get(TextKey::timeup))
                         report(std::string(name) + " says " + t, s);
+            for (const std::string& b : ButtonsBehindPlates())
+                report(b + " rests behind a score plate", s);
             for (const std::string& r : OrphanReadings())
                 report("the reading of " + r + " outlives its label", s);
             if (s != STEP::MAIN && s != STEP::ANSWERING && s != STEP::ENTER_ANSWERING) continue;

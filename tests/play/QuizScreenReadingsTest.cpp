@@ -103,12 +103,14 @@ TEST_F(QuizScreenReadings, ReadingsAreLargeEnoughAndWhole) {
         EXPECT_TRUE(r.left >= c[0].x && r.right <= c[2].x && r.bottom >= c[0].y && r.top <= c[2].y)
             << r.where << " leaves " << box->name();
     };
-    // The pressed choice flies to its player's plate, out of its box, as it should.
+    // The pressed choice flies to its player's plate, out of its box, as it should, and shrinks
+    // out of sight there.
     auto check = [&](const char* moment, bool settled = true) {
         SCOPED_TRACE(moment);
         for (const Reading& r : Readings()) {
             const std::string label = r.host->name();
             seen.insert(label);
+            if (!settled && r.pixels == 0) continue;
             EXPECT_GE(r.pixels, 10.f) << r.where;
             if (!settled) continue;
             inside(r, scene->Find("Panel"));

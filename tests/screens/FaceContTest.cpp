@@ -79,12 +79,13 @@ TEST(FaceReaction, LossAndGainTablesTurnAtTheirBounds) {
         FaceDeco deco;
         float seconds;
     };
-    const Row bad[] = {{-10, FaceAct::None, FaceDeco::Sweat, 1},        {-29, FaceAct::None, FaceDeco::Sweat, 1},
-                       {-30, FaceAct::Sink, FaceDeco::Sweat, 1.5f},     {-60, FaceAct::Shake, FaceDeco::None, 1.5f},
-                       {-120, FaceAct::Thrown, FaceDeco::None, 2.5f},   {-179, FaceAct::Thrown, FaceDeco::None, 2.5f},
-                       {-180, FaceAct::ZoomOut, FaceDeco::Gray, 2.5f},  {-239, FaceAct::ZoomOut, FaceDeco::Gray, 2.5f},
-                       {-240, FaceAct::Kurukuru, FaceDeco::None, 4},    {-299, FaceAct::Kurukuru, FaceDeco::None, 4},
-                       {-300, FaceAct::Flying, FaceDeco::None, 4}};
+    const Row bad[] = {
+        {-10, FaceAct::None, FaceDeco::Sweat, 1},       {-29, FaceAct::None, FaceDeco::Sweat, 1},
+        {-30, FaceAct::Sink, FaceDeco::Sweat, 1.5f},    {-60, FaceAct::Shake, FaceDeco::None, 1.5f},
+        {-120, FaceAct::Thrown, FaceDeco::None, 2.5f},  {-179, FaceAct::Thrown, FaceDeco::None, 2.5f},
+        {-180, FaceAct::ZoomOut, FaceDeco::Gray, 2.5f}, {-239, FaceAct::ZoomOut, FaceDeco::Gray, 2.5f},
+        {-240, FaceAct::Kurukuru, FaceDeco::None, 4},   {-299, FaceAct::Kurukuru, FaceDeco::None, 4},
+        {-300, FaceAct::Flying, FaceDeco::None, 4}};
     for (const Row& r : bad) {
         const FaceCont::Reaction got = FaceCont::BadReaction(r.z);
         EXPECT_EQ(got.act, r.act) << r.z;
@@ -209,7 +210,8 @@ TEST_F(FaceTest, ThrownComesBackOnTheGameClock) {
     engine::Time::SetTimeScale(0.5f);
     fc->DoFaceAction(1, FaceAct::Thrown, 1);
     Frames(1.6f);  // 0.8 s of game time: still thrown
-    EXPECT_GT(std::abs(Face(1)->localPosition().x - home.x) + std::abs(Face(1)->localPosition().y - home.y), 5);
+    EXPECT_GT(std::abs(Face(1)->localPosition().x - home.x) + std::abs(Face(1)->localPosition().y - home.y),
+              5);
     Frames(0.5f);  // past 1 s of game time: back home, upright
     EXPECT_FALSE(engine::Tweens::IsTweening(fc->FaceImage(1)));
     EXPECT_NEAR(Face(1)->localPosition().x, home.x, 0.01f);
@@ -231,6 +233,25 @@ TEST_F(FaceTest, AnActionOnAMovingFaceIsDroppedAndEveryActionEndsAtHome) {
         EXPECT_NEAR(Face(1)->localPosition().y, home.y, 0.01f) << a;
         EXPECT_NEAR(Face(1)->localScale().x, scale.x, 0.01f) << a;
     }
+}
+
+// A reaction ends where it began: a sunk face comes back up when its emotion ends, even if
+// the sink's last step lands in that frame, and a launch cut short by hiding the faces (the
+// end of a quiz kills its tweens) leaves the face home and untinted.
+TEST_F(FaceTest, AReactionEndsWhereItBeganEvenCutShort) {
+    Frames(0.1f);
+    const engine::Vector3 home = Face(1)->localPosition();
+    fc->DoFaceAction(1, FaceAct::Sink, 1.5f);
+    fc->SetEmotion(1, FaceEmo::Damaged, 1.5f);
+    Frames(1.8f);
+    EXPECT_NEAR(Face(1)->localPosition().y, home.y, 0.01f);
+    fc->DoFaceAction(1, FaceAct::Launch, 5);
+    Frames(2);
+    EXPECT_GT(Face(1)->localPosition().y - home.y, 10);
+    fc->Hide();
+    EXPECT_NEAR(Face(1)->localPosition().y, home.y, 0.01f);
+    EXPECT_EQ(fc->FaceImage(1)->color(), engine::Color::White());
+    EXPECT_FALSE(engine::Tweens::IsTweening(fc->FaceImage(1)));
 }
 
 TEST_F(FaceTest, DecorationsShowAndHideThemselves) {
