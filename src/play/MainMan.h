@@ -144,6 +144,8 @@ class MainMan : public engine::Component, public IDiagBtnPressedEventHandler {
     bool HandiEntryDelay(int p, float& delay) const;
 
     // --- Presentation ---
+    // The question's line in the intro window (after an answering prompt), its counter hidden.
+    void ShowIntroLine(QzLogicBase* q);
     void UpdateIntro();
     std::string IntroSubStr() const;
     std::string IntroReplaced() const;

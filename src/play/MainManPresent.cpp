@@ -36,6 +36,14 @@ std::string MainMan::IntroReplaced() const {
     return links->ReplaceIntro(Util::RichTextSize(IntroSubStr(), 64, pos, 3, 1));
 }
 
+void MainMan::ShowIntroLine(QzLogicBase* q) {
+    if (txtIntro) {
+        txtIntro->SetText(links->ReplaceIntro(q->GetQ() + "." + q->introThisPlay));
+        Util::AddRuby(txtIntro, links->RubySize());
+    }
+    Show(txtMiniCountDown, false);
+}
+
 void MainMan::UpdateIntro() {
     const QzLogicBase* q = CurQz();
     if (!q) return;
@@ -148,12 +156,8 @@ void MainMan::EnterStep(STEP newStep) {
             break;
         case STEP::MAIN: {
             q->BeforeMain();
-            if (txtIntro) {
-                txtIntro->SetText(links->ReplaceIntro(q->GetQ() + "." + q->introThisPlay));
-                Util::AddRuby(txtIntro, links->RubySize());
-            }
+            ShowIntroLine(q);
             Show(txtIntroKanji, true);
-            Show(txtMiniCountDown, false);
             Show(goCountDown, q->qzAnsMode == QzAnsMode::Timer);
             Show(txtQsNum, false);
             for (engine::Image* w : imgWrong) {
@@ -173,6 +177,11 @@ void MainMan::EnterStep(STEP newStep) {
             SetUpMainTricks();
             break;
         }
+        // The answer is in: the prompt to answer and its counter are over.
+        case STEP::BEFORE_SUB_COLLECT:
+        case STEP::BEFORE_COLANS:
+            ShowIntroLine(q);
+            break;
         case STEP::SUB_COLLECT:
             StopAnsBtnTricks();
             break;
@@ -227,6 +236,7 @@ void MainMan::EnterStep(STEP newStep) {
                 SwapBtnType(gs->ansPlayerId, QzBtn::Btn4);
             break;
         case STEP::EXIT_ANSWERING:
+            ShowIntroLine(q);
             q->BeforeExitAnswering();
             break;
         case STEP::COLANS:

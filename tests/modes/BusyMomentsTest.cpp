@@ -198,6 +198,10 @@ class BusyMoments : public ModePicturesTest {
                     if (const std::string t = o->GetComponent<engine::Label>()->text();
                         t != TextManager::Get(TextKey::timeup))
                         report(std::string(name) + " says " + t, s);
+            if ((s == STEP::BEFORE_SUB_COLLECT || s == STEP::SUB_COLLECT || s == STEP::EXIT_ANSWERING ||
+                 s == STEP::BEFORE_COLANS || s == STEP::COLANS) &&
+                Seen(Go("txtMiniCountDown")))
+                report("the answering counter stays once the answer is in", s);
             for (const std::string& b : ButtonsBehindPlates())
                 report(b + " rests behind a score plate", s);
             for (const std::string& r : OrphanReadings())
