@@ -144,6 +144,8 @@ class MainMan : public engine::Component, public IDiagBtnPressedEventHandler {
     bool HandiEntryDelay(int p, float& delay) const;
 
     // --- Presentation ---
+    // Moves a praise word off the screen's edges and the question's window (and the header).
+    void PlacePraise(engine::Label* praise, const engine::Transform* mark, float markScale);
     // The question's line in the intro window (after an answering prompt), its counter hidden.
     void ShowIntroLine(QzLogicBase* q);
     void UpdateIntro();

@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -321,6 +322,31 @@ void MainMan::UpdateCollectAnsBtn() {
 // ---------------------------------------------------------------------------------------------
 // Marks and feedback
 
+void MainMan::PlacePraise(engine::Label* praise, const engine::Transform* mark, float markScale) {
+    engine::Transform* pt = praise->transform();
+    TransformMemory::ResetPosition(praise);
+    engine::RectTransform* rt = praise->rect();
+    if (!rt || !mark->parent()) return;
+    // Where the word will stand once its mark has bounced to its size, in screen pixels.
+    const float k = mark->parent()->lossyScale().y * markScale;
+    const Vector3 at = mark->position() + Vector3(pt->localPosition().x, pt->localPosition().y, 0) * k;
+    const float halfW = rt->rect().width * pt->localScale().x * k / 2, halfH = rt->rect().height * k / 2;
+    const float w = float(engine::Platform::screenWidth()), h = float(engine::Platform::screenHeight());
+    // Below the question's window when it shows, else below the score header; inside the screen.
+    float top = h * 0.86f;
+    if (imgIntroWindow && imgIntroWindow->gameObject()->activeInHierarchy()) {
+        Vector3 c[4];
+        imgIntroWindow->rect()->GetWorldCorners(c);
+        top = std::min(top, c[0].y);
+    }
+    const float margin = 0.01f * w;
+    float dx = 0, dy = 0;
+    if (at.x - halfW < margin) dx = margin - (at.x - halfW);
+    if (at.x + halfW > w - margin) dx = (w - margin) - (at.x + halfW);
+    if (at.y + halfH > top) dy = top - (at.y + halfH);
+    pt->SetLocalPosition(pt->localPosition() + Vector3(dx, dy, 0) / k);
+}
+
 void MainMan::ShowCollectSymbol(int playerId, bool super, float duration) {
     QzLogicBase* q = CurQz();
     GameStatus* gs = Gs();
@@ -354,6 +380,7 @@ void MainMan::ShowCollectSymbol(int playerId, bool super, float duration) {
                                             links->GetPraiseWord(super || gs->IsLastQz(), praiseWordId),
                                             0.8f * links->RubySize());
             SceneExtension::SetPreferredWidth(praise, 1);
+            PlacePraise(praise, t, small ? 0.35f : 1.f);
             Own(Tweens::Scale(praise->transform(), 0.f, 0.5f).SetDelay(1.5f));
         }
         std::string list;

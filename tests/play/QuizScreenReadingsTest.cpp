@@ -135,6 +135,45 @@ TEST_F(QuizScreenReadings, ReadingsAreLargeEnoughAndWhole) {
         << testing::PrintToString(seen);
 }
 
+// A praise word stands on the screen and off the question's window, whatever the mark's offset
+// and the screen's shape.
+TEST_F(QuizScreenReadings, PraiseWordsStayOnTheScreenAndOffTheQuestion) {
+    for (const engine::Vector2 screen : {engine::Vector2(1920, 1080), engine::Vector2(1440, 1080)}) {
+        for (const float offset : {0.f, -300.f}) {
+            SCOPED_TRACE(std::to_string(int(screen.x)) + " offset " + std::to_string(int(offset)));
+            engine::Platform::SetScreenSize(int(screen.x), int(screen.y));
+            Start(LANGUAGE::JAPANESE);
+            modes.back()->markOffset = offset;
+            ASSERT_TRUE(RunUntil(STEP::MAIN));
+            Run(1.5f);
+            std::string why;
+            ASSERT_TRUE(
+                engine::PointerInput::Press("ansbtn1_" + std::to_string(gs->CurQs()->collectAns + 1), &why))
+                << why;
+            Run(1.2f);  // the mark has bounced to its size
+            engine::Label* praise = mm->txtPraise[0];
+            ASSERT_TRUE(praise && praise->gameObject()->activeInHierarchy());
+            float left = 1e9f, right = -1e9f, top = -1e9f;
+            praise->ForceMeshUpdate();
+            for (const engine::TextCharacter& c : praise->textInfo().characters) {
+                if (!c.isVisible) continue;
+                const engine::Vector3 lo =
+                    praise->transform()->TransformPoint({c.bottomLeft.x, c.bottomLeft.y, 0});
+                const engine::Vector3 hi =
+                    praise->transform()->TransformPoint({c.topRight.x, c.topRight.y, 0});
+                left = std::min(left, lo.x), right = std::max(right, hi.x), top = std::max(top, hi.y);
+            }
+            engine::Vector3 window[4];
+            mm->imgIntroWindow->rect()->GetWorldCorners(window);
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, screen.x);
+            EXPECT_LE(top, window[0].y + 1);
+            mainRoot->SetActive(false);
+            Frame();
+        }
+    }
+}
+
 // The intro line grew for its readings: the longest intro of any quiz, in either language,
 // still lies on the screen with its window.
 TEST_F(QuizScreenReadings, EveryIntroFitsTheScreen) {
