@@ -183,7 +183,8 @@ void QzKioku2::UpdateWatch(float qRatio) {
                                     .From({4 * u1 * u1 + 0.1f, 4 * u2 * u2 + 0.1f, 1})
                                     .SetEase(Ease::OutBack, 8));
         }
-        l->SetColor(engine::Color(1, 1, 1, 0.3f + 0.3f * engine::Random::Value()));
+        // It flickers, but never below 4.5:1 against the dark backdrop: a child must read it.
+        l->SetColor(engine::Color(1, 1, 1, 0.5f + 0.3f * engine::Random::Value()));
     }
     QzLogicBase::UpdateWatch(qRatio);
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "ColorContrast.h"
 #include "ModeScreenFixture.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Label.h"
@@ -222,6 +223,22 @@ TEST_F(Kioku2, TheJitterNeverRestartsAScaleAnimationThatStillPlays) {
     engine::Random::SetSource({});
     EXPECT_TRUE(q->tweenScale[0].IsPlaying());
     EXPECT_FALSE(q->tweenScale[0] == punches[0]);
+}
+
+// The flickering compounds stay readable: on the game's dark backdrop, at the faintest the
+// jitter draws (every draw 0), white at that alpha holds 4.5:1.
+TEST_F(Kioku2, TheFlickerKeepsTheCompoundsReadable) {
+    q->SetLevel(QzDat::instance().lvList[0], false);
+    q->StartQz();
+    q->StartWatch();
+    q->ShowCompound(0);
+    engine::Random::SetSource([] { return 0u; });
+    q->UpdateWatch(-1);
+    engine::Random::SetSource({});
+    const float a = q->txtChr[0]->color().a;
+    const engine::Color back(0.05f, 0.08f, 0.16f);
+    const engine::Color seen(a + (1 - a) * back.r, a + (1 - a) * back.g, a + (1 - a) * back.b);
+    EXPECT_GE(testsupport::Contrast(seen, back), 4.5) << a;
 }
 
 TEST_F(Kioku2, AWholeQuizBetweenTwoComputers) {
