@@ -24,9 +24,8 @@
 #include "play/QzDat.h"
 
 namespace {
-const bool registered = QzDat::RegisterMode(QzType::Anaume, []() -> std::unique_ptr<QzLogicBase> {
-    return QzLogicBase::Make<QzAnaume>();
-});
+const bool registered = QzDat::RegisterMode(
+    QzType::Anaume, []() -> std::unique_ptr<QzLogicBase> { return QzLogicBase::Make<QzAnaume>(); });
 
 // The registry's front camera, found in the scene by the same name; asking the registry would
 // build it where a test runs the quiz screen alone.
@@ -114,8 +113,9 @@ std::vector<std::string> QzAnaume::ChooseHints(const Kanji& k, int count) {
     return hints;
 }
 
-std::vector<std::string> QzAnaume::ChooseDecoys(const Kanji& k, int nen, const std::vector<std::string>& hidden,
-                                                int searched, int& fit) {
+std::vector<std::string> QzAnaume::ChooseDecoys(const Kanji& k, int nen,
+                                                const std::vector<std::string>& hidden, int searched,
+                                                int& fit) {
     KanjiCondition kc;
     kc.nen = nen;
     kc.lowerNen = true;
@@ -133,8 +133,9 @@ std::vector<std::string> QzAnaume::ChooseDecoys(const Kanji& k, int nen, const s
     if (order.size() > 3) order.resize(3);
     fit = order.empty() ? 1 : std::max(1, count[order.front()]);
     if (order.size() < 3) {
-        engine::Log::Warning("QzAnaume : " + std::to_string(order.size()) + " wrong choices fill the holes of " +
-                             k.chr + "; the others are drawn from its grades");
+        engine::Log::Warning("QzAnaume : " + std::to_string(order.size()) +
+                             " wrong choices fill the holes of " + k.chr +
+                             "; the others are drawn from its grades");
         kc.jyukugoChr.reset();
         for (const Kanji* c : KanjiDB::instance().Get(false, kc, -1)) {
             if (order.size() >= 3) break;
@@ -167,7 +168,8 @@ void QzAnaume::InitQuestion() {
         else if (w < static_cast<int>(wrong.size()))
             q->choices[static_cast<size_t>(pos)] = wrong[static_cast<size_t>(w++)];
     }
-    comTimeMin = (static_cast<float>(maxFit) - 0.5f) * questionDuration / static_cast<float>(std::max(1, jyukugoCnt - 1));
+    comTimeMin = (static_cast<float>(maxFit) - 0.5f) * questionDuration /
+                 static_cast<float>(std::max(1, jyukugoCnt - 1));
     comTimeMax = questionDuration * (0.98f + 0.04f * engine::Random::Value());
     comMiss = 0.09f;
     MakeHintLabels();
@@ -207,7 +209,9 @@ void QzAnaume::UpdateMain(float qRatio) {
     engine::Transform* t = label->transform();
     label->gameObject()->SetActive(true);
     const engine::Vector3 home = TransformMemory::Get(t).localscale;
-    Own(engine::Tweens::Scale(t, home, d).From(engine::Vector3(0.1f, 0.1f, 0.1f)).SetEase(engine::Ease::InCubic));
+    Own(engine::Tweens::Scale(t, home, d)
+            .From(engine::Vector3(0.1f, 0.1f, 0.1f))
+            .SetEase(engine::Ease::InCubic));
     label->SetCharacterSpacing(800);
     Own(engine::Tweens::To([label] { return label->characterSpacing(); },
                            [label](float v) { label->SetCharacterSpacing(v); }, -5.0f, 0.5f)
@@ -220,9 +224,17 @@ void QzAnaume::UpdateMain(float qRatio) {
         });
     }
     if (hint > 0) {
-        engine::Transform* prev = txtJyukugo[static_cast<size_t>(hint - 1)]->transform();
-        const float x = engine::Lerp(-270, 270, static_cast<float>(hint - 1) / static_cast<float>(std::max(1, jyukugoCnt - 2)));
-        Own(engine::Tweens::Scale(prev, TransformMemory::Get(prev).localscale * 0.18f, d));
+        engine::Label* prevLabel = txtJyukugo[static_cast<size_t>(hint - 1)];
+        engine::Transform* prev = prevLabel->transform();
+        const float x = engine::Lerp(
+            -270, 270, static_cast<float>(hint - 1) / static_cast<float>(std::max(1, jyukugoCnt - 2)));
+        // Small enough to keep clear of its neighbours in the row: a long compound (不自●) would
+        // run into the next one at the usual size.
+        const engine::Vector3 homeScale = TransformMemory::Get(prev).localscale;
+        const float gap = 540.f / static_cast<float>(std::max(1, jyukugoCnt - 2));
+        const float width = prevLabel->preferredWidth() * homeScale.x * 0.18f;
+        const float fit = width > 0.9f * gap ? 0.9f * gap / width : 1.f;
+        Own(engine::Tweens::Scale(prev, homeScale * (0.18f * fit), d));
         Own(engine::Tweens::LocalMove(prev, {x, 80, 0}, d));
     }
     ++hint;

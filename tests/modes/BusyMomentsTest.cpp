@@ -143,6 +143,25 @@ class BusyMoments : public ModePicturesTest {
                     add(b);
         return out;
     }
+    // The fill-the-hole quiz's earlier hints, lined up small: no two settled ones touch.
+    std::vector<std::string> HintsRunningTogether() const {
+        std::vector<std::pair<std::string, Box>> hints;
+        engine::GameObject* row = Go("AnaumeHints");
+        for (int i = 0; row && i < row->childCount(); ++i) {
+            engine::GameObject* o = row->GetChild(i);
+            auto* l = o->GetComponent<engine::Label>();
+            if (!o->name().starts_with("txtOrg_") || !Seen(o) || !l ||
+                engine::Tweens::IsTweening(o->transform(), true))
+                continue;
+            hints.emplace_back(l->text(), InkBox(l));
+        }
+        std::vector<std::string> out;
+        for (size_t a = 0; a < hints.size(); ++a)
+            for (size_t b = a + 1; b < hints.size(); ++b)
+                if (hints[a].second.Overlaps(hints[b].second))
+                    out.push_back(hints[a].first + " " + hints[b].first);
+        return out;
+    }
     // Choice buttons that came to rest under a player's score plate.
     std::vector<std::string> ButtonsBehindPlates() const {
         std::vector<std::string> out;
@@ -207,6 +226,8 @@ class BusyMoments : public ModePicturesTest {
             for (const std::string& r : OrphanReadings())
                 report("the reading of " + r + " outlives its label", s);
             if (s != STEP::MAIN && s != STEP::ANSWERING && s != STEP::ENTER_ANSWERING) continue;
+            for (const std::string& h : HintsRunningTogether())
+                report("the hints " + h + " run into each other", s);
             const auto faces = Faces();
             std::map<const engine::GameObject*, int> order;
             DrawOrder(Go("Panel"), order);
