@@ -19,6 +19,7 @@ const bool registered = [] {
         .Field("text", &TextLocalizer::text)
         .Field("autoAdjustScaleX", &TextLocalizer::autoAdjustScaleX)
         .Field("setLF", &TextLocalizer::setLF)
+        .Field("heading", &TextLocalizer::heading)
         .Field("rubySize", &TextLocalizer::rubySize)
         .Operation("InitText", &TextLocalizer::InitText);
     return true;
@@ -56,6 +57,8 @@ void TextLocalizer::InitText() {
         s = TextManager::SetLF(s);
         a = TextManager::SetLF(a);
     }
+    // The key's text also stands inside sentences, lower-case there; a heading starts capitalised.
+    if (heading && !s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
     std::string result = text.empty() ? s : ReplaceAll(ReplaceAll(text, "$0", s), "$1", a);
     if (!values.empty() && values.size() <= 3) result = Formatter::FormatList(result, values);
 

@@ -22,6 +22,7 @@ class TextLocalizer : public engine::Component {
     std::string text;                    // a template: "$0" the key's text, "$1" the second
     bool autoAdjustScaleX = false;       // squeeze horizontally to fit the box
     bool setLF = false;                  // a line break between every two characters
+    bool heading = false;                // a heading: its first letter upper-case ("On reading")
     float rubySize = 1;                  // the label's own ruby scale
     engine::Vector3 originalScale;       // local scale at the first fill: the squeeze's limit
     bool init = false;                   // originalScale has been taken

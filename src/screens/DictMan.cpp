@@ -139,14 +139,16 @@ float DictMan::Coast(float theta, float& speed, float friction, float step) {
     return theta + (s - theta) * f;
 }
 
-std::string DictMan::JoinString(const std::vector<std::string>& t, const std::string& seperator, int lineLength) {
+std::string DictMan::JoinString(const std::vector<std::string>& t, const std::string& seperator,
+                                int lineLength) {
     std::string out;
     int width = 0;
     for (size_t i = 0; i < t.size(); ++i) {
         const std::string& item = t[i];
         const std::u16string u = Utf16::FromUtf8(item);
         const size_t colon = u.find(u':');
-        const int len = colon == std::u16string::npos ? static_cast<int>(u.size()) : static_cast<int>(colon) - 1;
+        const int len =
+            colon == std::u16string::npos ? static_cast<int>(u.size()) : static_cast<int>(colon) - 1;
         if (lineLength >= 1 && width + len + 1 > lineLength) {
             out += '\n';
             width = 0;
@@ -158,9 +160,12 @@ std::string DictMan::JoinString(const std::vector<std::string>& t, const std::st
     return out;
 }
 
-std::vector<std::string> DictMan::LayoutJyukugo(const std::vector<std::string>& items, int firstLen, int lines) {
+std::vector<std::string> DictMan::LayoutJyukugo(const std::vector<std::string>& items, int firstLen,
+                                                int lines) {
     std::string joined = JoinString(items, ", ", firstLen);
-    auto count = [](const std::string& s) { return 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n')); };
+    auto count = [](const std::string& s) {
+        return 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+    };
     for (int w : JYUKUGO_WIDTHS) {
         if (count(joined) <= lines) break;
         joined = JoinString(items, ", ", w);
@@ -203,7 +208,8 @@ std::vector<std::string> DictMan::JoinedJyukugo(const Kanji* kj, bool ruby) {
     if (!kj) return questionArray;
     auto& cache = ruby ? dicJyukugoWithRuby : dicJyukugo;
     if (auto it = cache.find(kj); it != cache.end()) return it->second;
-    const std::vector<std::string> items = ruby ? kj->AllJyukuWithRubyExcludingS() : kj->AllJyukugoExcludingS();
+    const std::vector<std::string> items =
+        ruby ? kj->AllJyukuWithRubyExcludingS() : kj->AllJyukugoExcludingS();
     std::vector<std::string> lines = LayoutJyukugo(items, jyukugoLineLen, jyukugoLines);
     cache[kj] = lines;
     return lines;
@@ -213,7 +219,8 @@ bool DictMan::Collected(const Kanji* k) const {
     if (!k) return false;
     const Director* d = Gb::Director();
     if (d && d->allGot) return true;
-    return gs && k->id >= 0 && k->id < static_cast<int>(gs->kjCol.size()) && gs->kjCol[static_cast<size_t>(k->id)] > 0;
+    return gs && k->id >= 0 && k->id < static_cast<int>(gs->kjCol.size()) &&
+           gs->kjCol[static_cast<size_t>(k->id)] > 0;
 }
 
 // --- Lifecycle ---
@@ -246,7 +253,8 @@ void DictMan::Awake() {
         goJyukugoRoot->EnsureRectTransform();
         auto* model = txtJyukugo->gameObject()->rectTransform();
         for (int i = 0; i < jyukugoLines; ++i) {
-            engine::GameObject* o = gameObject()->scene()->CreateObject("Jyukugo0_" + std::to_string(i), goJyukugoRoot);
+            engine::GameObject* o =
+                gameObject()->scene()->CreateObject("Jyukugo0_" + std::to_string(i), goJyukugoRoot);
             engine::RectTransform* rt = o->EnsureRectTransform();
             Label* l = o->AddComponent<Label>();
             SceneExtension::CopyFrom(l, txtJyukugo);
@@ -319,15 +327,18 @@ void DictMan::Open() {
         } else {
             std::string name;
             for (const Level* lv : QzDat::instance().lvList)
-                if (const auto* lk = dynamic_cast<const LevelKanji*>(lv); lk && lk->nen == Nen) name = lk->Name();
+                if (const auto* lk = dynamic_cast<const LevelKanji*>(lv); lk && lk->nen == Nen)
+                    name = lk->Name();
             const std::u16string u = Utf16::FromUtf8(name);
             if (TextManager::IsJp() && u.size() >= 4) {
                 auto ch = [&](size_t i) { return Utf16::ToUtf8(u.substr(i, 1)); };
-                txtNen->SetText(Formatter::Format(
-                    "<size=100><voffset=-5>{0}</voffset></size><size=50><voffset=-20><pos=33%>{1}</pos></voffset>"
-                    "</size><size=60><pos=50%><voffset=12>{2}</voffset></size><size=70><pos=67%><voffset=-12.5>{3}"
-                    "</voffset></size>",
-                    ch(0), ch(1), ch(2), ch(3)));
+                txtNen->SetText(
+                    Formatter::Format("<size=100><voffset=-5>{0}</voffset></"
+                                      "size><size=50><voffset=-20><pos=33%>{1}</pos></voffset>"
+                                      "</size><size=60><pos=50%><voffset=12>{2}</voffset></"
+                                      "size><size=70><pos=67%><voffset=-12.5>{3}"
+                                      "</voffset></size>",
+                                      ch(0), ch(1), ch(2), ch(3)));
             } else {
                 txtNen->SetText(name);
             }
@@ -340,7 +351,7 @@ void DictMan::Open() {
         std::string col = TextManager::Get(TextKey::col_kanjis);
         col.erase(std::remove(col.begin(), col.end(), '\n'), col.end());
         const int got = gs ? gs->GotKanjiCnt(Nen) : 0;
-        SetRuby(txtCollection, col + ":" + Formatter::Format("{0}/{1}", got, n), Gb::RubySize() * HEADING_RUBY);
+        SetRuby(txtCollection, col + ": " + Formatter::Format("{0}/{1}", got, n), Gb::RubySize() * HEADING_RUBY);
         txtCollection->SetColor(got >= n && n > 0 ? engine::Color(1, 1, 0.7f, 1) : engine::Color::White());
     }
     if (txtStats) txtStats->SetText("");
@@ -377,7 +388,8 @@ void DictMan::Update() {
 
 void DictMan::FixedUpdate() {
     if (Nen < 0 || kjs.empty() || isTouched) return;
-    thetaOffset = WrapTheta(Coast(thetaOffset, thetaZReleased, friction, step), step, static_cast<int>(kjs.size()));
+    thetaOffset =
+        WrapTheta(Coast(thetaOffset, thetaZReleased, friction, step), step, static_cast<int>(kjs.size()));
 }
 
 // --- Each frame ---
@@ -530,31 +542,38 @@ void DictMan::UpdatePanel() {
     const float dur = dataRotDuration;
     if (txtKakusu && curKaku != kj->kaku && !Tweens::IsTweening(txtKakusu->transform())) {
         Label* l = txtKakusu;
-        Tweens::LocalRotate(l->transform(), Vector3(66, 0, 0), dur).SetEase(Ease::Linear).OnComplete([this, l, dur] {
-            curKaku = (curKaku + 1) % 31;
-            SetRuby(l, std::to_string(curKaku) + TextManager::Get(TextKey::kaku), KAKU_RUBY);
-            Tweens::LocalRotate(l->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::Linear);
-        });
+        Tweens::LocalRotate(l->transform(), Vector3(66, 0, 0), dur)
+            .SetEase(Ease::Linear)
+            .OnComplete([this, l, dur] {
+                curKaku = (curKaku + 1) % 31;
+                SetRuby(l, std::to_string(curKaku) + TextManager::Get(TextKey::kaku), KAKU_RUBY);
+                Tweens::LocalRotate(l->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::Linear);
+            });
     }
-    if (txtBusyu && txtBusyuName && txtBusyu->text() != kj->busyu && !Tweens::IsTweening(txtBusyu->transform())) {
+    if (txtBusyu && txtBusyuName && txtBusyu->text() != kj->busyu &&
+        !Tweens::IsTweening(txtBusyu->transform())) {
         Tweens::LocalRotate(txtBusyuName->transform(), Vector3(71, 0, 0), dur).SetEase(Ease::InSine);
-        Tweens::LocalRotate(txtBusyu->transform(), Vector3(71, 0, 0), dur).SetEase(Ease::InSine).OnComplete([this, dur] {
-            const Kanji* k2 = kjs[static_cast<size_t>(FlipIndex())];
-            txtBusyu->SetText(k2->busyu);
-            txtBusyuName->SetText(std::string("(").append(k2->BusyuName()).append(")"));  // as above
-            SceneExtension::SetPreferredWidth(txtBusyuName, 1);
-            Tweens::LocalRotate(txtBusyu->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::OutSine);
-            Tweens::LocalRotate(txtBusyuName->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::OutSine);
-        });
+        Tweens::LocalRotate(txtBusyu->transform(), Vector3(71, 0, 0), dur)
+            .SetEase(Ease::InSine)
+            .OnComplete([this, dur] {
+                const Kanji* k2 = kjs[static_cast<size_t>(FlipIndex())];
+                txtBusyu->SetText(k2->busyu);
+                txtBusyuName->SetText(std::string("(").append(k2->BusyuName()).append(")"));  // as above
+                SceneExtension::SetPreferredWidth(txtBusyuName, 1);
+                Tweens::LocalRotate(txtBusyu->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::OutSine);
+                Tweens::LocalRotate(txtBusyuName->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::OutSine);
+            });
     }
     auto flipReading = [this, dur](Label* l, const std::string& target, float angle, bool on) {
         if (!l || l->text() == target || Tweens::IsTweening(l->transform())) return;
-        Tweens::LocalRotate(l->transform(), Vector3(angle, 0, 0), dur).SetEase(Ease::InSine).OnComplete([this, l, dur, on] {
-            const Kanji* k2 = kjs[static_cast<size_t>(FlipIndex())];
-            l->SetText(on ? JoinedOn(k2) : JoinedKun(k2));
-            SceneExtension::SetPreferredWidth(l, 1);
-            Tweens::LocalRotate(l->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::OutSine);
-        });
+        Tweens::LocalRotate(l->transform(), Vector3(angle, 0, 0), dur)
+            .SetEase(Ease::InSine)
+            .OnComplete([this, l, dur, on] {
+                const Kanji* k2 = kjs[static_cast<size_t>(FlipIndex())];
+                l->SetText(on ? JoinedOn(k2) : JoinedKun(k2));
+                SceneExtension::SetPreferredWidth(l, 1);
+                Tweens::LocalRotate(l->transform(), Vector3(0, 0, 0), dur).SetEase(Ease::OutSine);
+            });
     };
     flipReading(txtOn, joinedOn, 78, true);
     flipReading(txtKun, joinedKun, 83, false);

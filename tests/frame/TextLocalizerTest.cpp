@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "LangFixture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -69,6 +71,22 @@ TEST_F(TextLocalizerTest, FillsFromKeyTemplateAndValues) {
         loc->setLF = c.lf;
         label->gameObject()->SetActive(true);
         EXPECT_EQ(label->text(), c.expected);
+        engine::Destroy(label->gameObject());
+    }
+}
+
+// A heading starts with a capital in English, whatever the case the key's text has for its
+// place inside sentences; Japanese stays as it is.
+TEST_F(TextLocalizerTest, AHeadingStartsCapitalised) {
+    WriteTable("seconds,秒,sec\nscore,得点,Score\n");
+    for (const auto& [lang, key, expected] : {std::tuple{LANGUAGE::ENGLISH, TextKey::seconds, "Sec"},
+                                              std::tuple{LANGUAGE::ENGLISH, TextKey::score, "Score"},
+                                              std::tuple{LANGUAGE::JAPANESE, TextKey::seconds, "秒"}}) {
+        TextManager::Init(lang);
+        auto [label, loc] = Make<engine::Text>(key);
+        loc->heading = true;
+        label->gameObject()->SetActive(true);
+        EXPECT_EQ(label->text(), expected);
         engine::Destroy(label->gameObject());
     }
 }
