@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -196,22 +197,41 @@ class BusyMoments : public ModePicturesTest {
 
     // Plays the mode to its end (the player at the left never answers; the computer at the
     // right does) and lists each fault once, with the step it was first seen in.
-    std::vector<std::string> Watch(QzType type, int level, int seed, bool twoComputers) {
+    // Pictures of the moments of feedback (the first right mark, wrong mark, time-up and
+    // presentation of the answer) go to out/modes/busy/ as <tag>_<moment>.png; a fault's picture
+    // as <tag>_fault<n>.png.
+    std::vector<std::string> Watch(QzType type, int level, int seed, bool twoComputers,
+                                   const std::string& tag) {
         PlayMode(type, level, seed);
         if (!twoComputers) gs->com[0] = nullptr;
         std::vector<std::string> faults;
         MainMan* mm = Mm();
         if (!RunUntil([&] { return mm->Step() == STEP::MAIN; })) return {"never reached its main step"};
-        std::set<std::string> reported;
+        std::set<std::string> reported, pictured;
         auto report = [&](const std::string& what, STEP s) {
             if (!reported.insert(what).second) return;
             faults.push_back(what + " (" + std::string(StepName(s)) + ")");
-            Shot("fault_" + std::to_string(faults.size()) + ".png");
+            Shot("busy/" + tag + "_fault" + std::to_string(faults.size()) + ".png");
+        };
+        // Half a second into the moment: the marks have come in.
+        std::map<std::string, int> held;
+        auto picture = [&](const char* moment, bool now) {
+            held[moment] = now ? held[moment] + 1 : 0;
+            if (held[moment] == 8 && pictured.insert(moment).second)
+                Shot("busy/" + tag + "_" + moment + ".png");
         };
         for (int frame = 0; frame < 60 * 400 && Go("MainRoot")->activeInHierarchy(); ++frame) {
             Frames(1);
             if (frame % 4) continue;
             const STEP s = mm->Step();
+            picture("right", Seen(Go("imgRight0")) || Seen(Go("imgRight1")));
+            picture("wrong", Seen(Go("imgWrong0")) || Seen(Go("imgWrong1")));
+            picture("timeup", Seen(Go("txtTimeup")) || Seen(Go("txtTimeup0")) || Seen(Go("txtTimeup1")));
+            picture("answer", s == STEP::PRESENT_COLANS_4);
+            if (engine::GameObject* o = Go("txtColAnsIntro");
+                Seen(o) && !TextManager::IsJp() &&
+                o->GetComponent<engine::Label>()->text().find("正解") != std::string::npos)
+                report("the answer's heading is in Japanese", s);
             for (const char* name : {"txtTimeup", "txtTimeup0", "txtTimeup1"})
                 if (engine::GameObject* o = Go(name); Seen(o))
                     if (const std::string t = o->GetComponent<engine::Label>()->text();
@@ -248,31 +268,33 @@ struct Case {
 };
 
 TEST_F(BusyMoments, NoFaceOverWhatAPlayerTouchesAndNoReadingLeftBehind) {
+    std::filesystem::create_directories(std::filesystem::current_path() / "out" / "modes" / "busy");
+    const std::string device = engine::Platform::language();
     std::vector<std::string> faults;
     for (const Case& c :
          {Case{QzType::Sagashi, 0, 3}, Case{QzType::Sagashi, 3, 4}, Case{QzType::Tantei, 1, 5},
           Case{QzType::Saiten, 1, 5}, Case{QzType::Jyukugo, 2, 6}, Case{QzType::Syunpatsu, 1, 7},
           Case{QzType::Syunpatsu, 1, 7, true}, Case{QzType::Anaume, 2, 8}, Case{QzType::Mienai, 0, 9},
           Case{QzType::Kioku, 0, 10}}) {
-        for (const engine::Vector2 screen : {engine::Vector2(1920, 1080), engine::Vector2(1440, 1080)}) {
-            SetScreen(int(screen.x), int(screen.y));
+        // Both shapes in Japanese; English at 16:9.
+        for (const auto& [w, lang] : {std::pair{1920, "ja"}, std::pair{1440, "ja"}, std::pair{1920, "en"}}) {
+            SetScreen(w, 1080);
+            engine::Platform::SetLanguage(lang);
             Load();
             Frames(1);
             gs = Gb::GameStatus();
-            const std::string tag = std::string(QzTypeName(c.type)) + " level " + std::to_string(c.level) +
-                                    " " + std::to_string(int(screen.x)) + "x" +
-                                    std::to_string(int(screen.y)) + ": ";
-            for (const std::string& f : Watch(c.type, c.level, c.seed, c.twoComputers))
-                faults.push_back(tag + f);
+            const std::string tag = std::string(QzTypeName(c.type)) + std::to_string(c.level) +
+                                    (c.twoComputers ? "_coms_" : "_") + lang + "_" + std::to_string(w);
+            for (const std::string& f : Watch(c.type, c.level, c.seed, c.twoComputers, tag))
+                faults.push_back(tag + ": " + f);
         }
     }
+    engine::Platform::SetLanguage(device);
     std::string list;
     for (const std::string& f : faults)
         list += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << list;
 }
-
-}  // namespace
 
 // A touch on the middle of a settled cell of the grid is judged against that cell: a target's
 // touch area takes it, and a decoy lets it through to the wrong area, whenever the player
@@ -332,3 +354,5 @@ TEST_F(BusyMoments, ATouchOnACellReachesThatCell) {
         list += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << list;
 }
+
+}  // namespace
