@@ -1,8 +1,11 @@
-// Goal: the marking, flash and memory quizzes build all questions of a quiz within 2 ms, and a
-// whole quiz of each between two computer opponents costs the quiz screen far less than a
-// frame (16.7 ms) per frame, at a fixed step with no drawing.
+// Goal: the marking, flash and memory quizzes build all questions of a quiz within 2 ms, and in
+// a whole quiz of each between two computer opponents, at a fixed step with no drawing, no
+// frame's own work (worst_ms: its update, the questions it builds) takes more than a quarter
+// of a frame at 60 a second: drawing needs the rest.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "arithmetic/LevelSansu.h"
@@ -83,6 +86,7 @@ void BM_ButtonModesWholeQuiz(benchmark::State& state) {
     const auto type = static_cast<QzType>(state.range(0));
     GameStatus gs;
     long frames = 0;
+    double worst = 0;  // ms
     for (auto _ : state) {
         state.PauseTiming();
         // The mode objects keep the props they found: a new scene needs new ones.
@@ -108,8 +112,13 @@ void BM_ButtonModesWholeQuiz(benchmark::State& state) {
         quiz->SetLevel(gs.lv, false);
         state.ResumeTiming();
         mainRoot->SetActive(true);
-        for (int i = 0; i < 60 * 300 && !l->left; ++i, ++frames)
+        for (int i = 0; i < 60 * 300 && !l->left; ++i, ++frames) {
+            const auto t0 = std::chrono::steady_clock::now();
             scene->RunFrame();
+            worst = std::max(
+                worst,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
         state.PauseTiming();
         engine::Tweens::Clear();
         scene.reset();
@@ -117,8 +126,7 @@ void BM_ButtonModesWholeQuiz(benchmark::State& state) {
     }
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
-    state.counters["us/frame"] = benchmark::Counter(
-        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["worst_ms"] = worst;
     PlayContext::Set(AppType::Kanji, nullptr);
 }
 BENCHMARK(BM_ButtonModesWholeQuiz)

@@ -1,8 +1,11 @@
-// Goal: the quiz screen's own work stays far below a frame's budget (16.7 ms at 60 frames a
-// second): a whole quiz of the catalogue's choice mode between two computer opponents, at a
-// fixed step, with the screen's part of the game's scene and no drawing.
+// Goal: no frame of the quiz screen's own work (worst_ms: its update, the questions it builds)
+// takes more than a quarter of a frame at 60 a second, so that drawing has the rest: a whole
+// quiz of the catalogue's choice mode between two computer opponents, at a fixed step, with
+// the screen's part of the game's scene and no drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -41,6 +44,7 @@ void BM_WholeQuizBetweenTwoComputers(benchmark::State& state) {
     (void)loaded;
     GameStatus gs;
     long frames = 0;
+    double worst = 0;  // ms
     for (auto _ : state) {
         state.PauseTiming();
         // The mode objects keep the props they found: a new scene needs new ones.
@@ -73,8 +77,13 @@ void BM_WholeQuizBetweenTwoComputers(benchmark::State& state) {
         quiz->SetLevel(gs.lv, false);
         state.ResumeTiming();
         mainRoot->SetActive(true);
-        for (int i = 0; i < 60 * 300 && !l->left; ++i, ++frames)
+        for (int i = 0; i < 60 * 300 && !l->left; ++i, ++frames) {
+            const auto t0 = std::chrono::steady_clock::now();
             scene->RunFrame();
+            worst = std::max(
+                worst,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
         state.PauseTiming();
         engine::Tweens::Clear();
         scene.reset();
@@ -82,8 +91,7 @@ void BM_WholeQuizBetweenTwoComputers(benchmark::State& state) {
     }
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
-    state.counters["us/frame"] = benchmark::Counter(
-        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["worst_ms"] = worst;
     PlayContext::Set(AppType::Kanji, nullptr);
 }
 BENCHMARK(BM_WholeQuizBetweenTwoComputers)->Unit(benchmark::kMillisecond);

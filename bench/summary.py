@@ -29,6 +29,20 @@ def base_name(run_name):
     return run_name.split("/")[0]
 
 
+def shown_name(run_name):
+    # "BM_X/kanji/1280x720/iterations:1/real_time" is shown as "BM_X/kanji/1280x720".
+    return "/".join(p for p in run_name.split("/") if not p.startswith("iterations:") and p != "real_time")
+
+
+def measures_of(run, measure):
+    """The run's measures a goal names: a counter, "time", or "*.NAME" for every counter that
+    ends in ".NAME" (one a screen, say), each with its name."""
+    if measure.startswith("*."):
+        suffix = measure[1:]
+        return sorted(k for k in run if k.endswith(suffix)) or [measure]
+    return [measure]
+
+
 def value_of(run, measure, unit):
     """The run's measure in the goal's unit, or None."""
     if measure == "time":
@@ -40,8 +54,6 @@ def value_of(run, measure, unit):
     v = run.get(measure)
     if v is None:
         return None
-    if measure == "us/frame":  # an inverted rate: seconds a frame
-        return v * 1e6 / UNIT_TO_US.get(unit, 1.0)
     return v
 
 
@@ -77,19 +89,20 @@ def main(argv):
         name = run["name"]
         mine = [g for g in goals if g[0] == base_name(name)]
         if run.get("error_occurred"):
-            rows.append((program, name, "error", run.get("error_message", ""), "", "FAILED"))
+            rows.append((program, shown_name(name), "error", run.get("error_message", ""), "", "FAILED"))
             continue
         if not mine:
             t = value_of(run, "time", run.get("time_unit", "ns"))
-            rows.append((program, name, "time", fmt(t) + " " + run.get("time_unit", "ns"), "-", ""))
+            rows.append((program, shown_name(name), "time", fmt(t) + " " + run.get("time_unit", "ns"), "-", ""))
             continue
         for g in mine:
             seen_goals.add(g)
-            _, measure, bound, limit, unit = g
-            v = value_of(run, measure, unit)
-            ok = v is not None and (v <= limit if bound == "<=" else v >= limit)
-            rows.append((program, name, measure, f"{fmt(v)} {unit}", f"{bound} {fmt(limit)} {unit}",
-                         "ok" if ok else "MISSED"))
+            _, wanted, bound, limit, unit = g
+            for measure in measures_of(run, wanted):
+                v = value_of(run, measure, unit)
+                ok = v is not None and (v <= limit if bound == "<=" else v >= limit)
+                rows.append((program, shown_name(name), measure, f"{fmt(v)} {unit}",
+                             f"{bound} {fmt(limit)} {unit}", "ok" if ok else "MISSED"))
     for g in goals:
         if g not in seen_goals and not any(base_name(r[1]) == g[0] for r in rows):
             rows.append(("-", g[0], g[1], "not run", f"{g[2]} {fmt(g[3])} {g[4]}", "MISSING"))

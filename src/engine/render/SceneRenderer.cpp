@@ -1,11 +1,12 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
-#include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -86,6 +86,7 @@ Color Times(Color c, Color tint, float alpha) {
 void SceneRenderer::Render(Scene& scene) {
     RenderTo(scene, frameValue);
     drawn = true;
+    ++framesDrawnValue;
 }
 
 void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
@@ -158,8 +159,8 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
     if (overlay) overlay(target);
 }
 
-void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& skip,
-                            std::vector<Item>& out, const Rect* clip) {
+void SceneRenderer::Collect(GameObject& object, const std::vector<GameObject*>& skip, std::vector<Item>& out,
+                            const Rect* clip) {
     if (!object.activeSelf()) return;
     if (std::find(skip.begin(), skip.end(), &object) != skip.end()) return;
     Rect own;
@@ -325,7 +326,8 @@ void SceneRenderer::AddImage(Image& image, float alpha) {
     const Bitmap* bitmap = nullptr;
     if (image.hasSprite()) {
         const Sprite& sprite = image.sprite();
-        bitmap = sprite.texture ? textureCache.Get(sprite.texture, gray) : textureCache.Get(sprite.path, gray);
+        bitmap =
+            sprite.texture ? textureCache.Get(sprite.texture, gray) : textureCache.Get(sprite.path, gray);
         if (!bitmap || bitmap->empty()) return;  // logged by the cache
     }
     const Rect r = image.DrawRect();

@@ -49,6 +49,7 @@ class SceneRenderer : public Renderer {
 
     const RenderTexture& frame() const { return frameValue; }
     bool hasFrame() const { return drawn; }
+    long framesDrawn() const { return framesDrawnValue; }  // Render calls that drew their picture
     std::string SavePng(const std::filesystem::path& file) const { return frameValue.SavePng(file); }
 
     TextureCache& textures() { return textureCache; }
@@ -95,6 +96,7 @@ class SceneRenderer : public Renderer {
 
     RenderTexture frameValue, scratch, layer;
     bool drawn = false;
+    long framesDrawnValue = 0;
     TextureCache textureCache;
     GlyphCache glyphCache;
     std::vector<Quad> quads;
