@@ -10,7 +10,8 @@
 // worst, p99 and median frame in ms of wall-clock time; for the play: cpu_share (processor
 // time of all threads over the game's time: the share of a core the play takes in real time),
 // drawn_share (frames drawn over frames run), the frames, and peak_MB (the child's peak
-// resident set, without a window). KQ_FRAME_HASHES=FILE writes each frame's picture hash (and
+// resident set, without a window), glyph_MB and picture_MB (the most the glyph and picture
+// caches held). KQ_FRAME_HASHES=FILE writes each frame's picture hash (and
 // its screen) to FILE.EDITION.WxH, so that two builds' plays can be compared frame by frame.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -120,6 +121,7 @@ void Play(AppType edition, const std::string& name, int width, int height, std::
     std::map<std::string, std::vector<double>> byScreen;
     std::vector<double> all;
     long frames = 0, drawn = 0;
+    size_t glyphBytes = 0, pictureBytes = 0;  // the most the caches held
     double resultFrom = -1;
     const double cpu0 = ProcessCpuSeconds();
     for (;;) {
@@ -134,6 +136,8 @@ void Play(AppType edition, const std::string& name, int width, int height, std::
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
         drawn += renderer.framesDrawn() - before;
+        glyphBytes = std::max(glyphBytes, renderer.glyphs().bytes());
+        pictureBytes = std::max(pictureBytes, renderer.textures().bytes());
         const std::string screen = ScreenName(Gb::Director());
         byScreen[screen].push_back(ms);
         all.push_back(ms);
@@ -162,7 +166,9 @@ void Play(AppType edition, const std::string& name, int width, int height, std::
     out << "cpu_share " << cpu / (frames / 60.0) << "\n"
         << "drawn_share " << static_cast<double>(drawn) / frames << "\n"
         << "frames " << frames << "\n"
-        << "peak_MB " << PeakRssMb() << "\n";
+        << "peak_MB " << PeakRssMb() << "\n"
+        << "glyph_MB " << glyphBytes / 1048576.0 << "\n"
+        << "picture_MB " << pictureBytes / 1048576.0 << "\n";
 }
 
 void BM_PlayEveryFrame(benchmark::State& state, AppType edition, const std::string& name, int width,

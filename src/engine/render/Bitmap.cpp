@@ -35,8 +35,23 @@ Bitmap::Level Halve(const Bitmap::Level& src) {
 Bitmap::Bitmap(int width, int height, std::vector<std::uint32_t> pixels) {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return;
     levels.push_back({width, height, std::move(pixels)});
-    while (levels.back().width > 1 || levels.back().height > 1)
+    count = 1;
+    for (int w = width, h = height; w > 1 || h > 1; ++count)
+        w = std::max(1, w / 2), h = std::max(1, h / 2);
+    levels.reserve(static_cast<size_t>(count));  // a level once handed out stays where it is
+}
+
+const Bitmap::Level& Bitmap::level(int i) const {
+    while (static_cast<int>(levels.size()) <= i && static_cast<int>(levels.size()) < count)
         levels.push_back(Halve(levels.back()));
+    return levels[static_cast<size_t>(i)];
+}
+
+size_t Bitmap::bytes() const {
+    size_t n = 0;
+    for (const Level& l : levels)
+        n += l.pixels.size() * sizeof(std::uint32_t);
+    return n;
 }
 
 Bitmap Bitmap::FromStraight(int width, int height, std::vector<std::uint32_t> pixels) {

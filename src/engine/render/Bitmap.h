@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,7 +8,9 @@ namespace engine {
 
 // A picture to draw from: RGBA with colour premultiplied by alpha, the top row first, with a chain of halved
 // copies (level 0 the full size) so that a picture drawn much smaller than its size stays
-// smooth.
+// smooth. The halved copies are made when first asked for: most pictures are never drawn
+// small, and their copies would add a third to their memory. Asking for a level not made yet
+// changes the bitmap: the drawing thread asks (Prepare) before other threads read it.
 class Bitmap {
   public:
     struct Level {
@@ -23,15 +26,19 @@ class Bitmap {
 
     int width() const { return levels.empty() ? 0 : levels[0].width; }
     int height() const { return levels.empty() ? 0 : levels[0].height; }
-    int levelCount() const { return static_cast<int>(levels.size()); }
-    const Level& level(int i) const { return levels[i]; }
+    int levelCount() const { return count; }  // made or not
+    // Makes the levels down to i first when they are not made yet.
+    const Level& level(int i) const;
+    void Prepare(int i) const { (void)level(i); }
     bool empty() const { return levels.empty(); }
+    size_t bytes() const;  // of the levels made
 
     // A 1 x 1 white picture: untextured quads sample it.
     static const Bitmap& White();
 
   private:
-    std::vector<Level> levels;
+    mutable std::vector<Level> levels;
+    int count = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -48,7 +49,8 @@ std::vector<std::uint8_t> GlyphCache::GrowOutline(const std::vector<std::uint8_t
     std::vector<double> z(ow + 1);
     for (int y = 0; y < oh; ++y) {
         const int* rows = &rowOf[static_cast<size_t>(y) * ow];
-        for (int x = 0; x < ow; ++x) f[x] = rows[x] < 0 ? FAR : (rows[x] - y) * (rows[x] - y);
+        for (int x = 0; x < ow; ++x)
+            f[x] = rows[x] < 0 ? FAR : (rows[x] - y) * (rows[x] - y);
         int k = -1;
         for (int q = 0; q < ow; ++q) {
             if (f[q] == FAR) continue;
@@ -67,7 +69,8 @@ std::vector<std::uint8_t> GlyphCache::GrowOutline(const std::vector<std::uint8_t
         if (k < 0) continue;
         int j = 0;
         for (int x = 0; x < ow; ++x) {
-            while (z[j + 1] < x) ++j;
+            while (z[j + 1] < x)
+                ++j;
             const int sx = v[j], sy = rows[sx];
             const float dist = std::sqrt(float((x - sx) * (x - sx) + (y - sy) * (y - sy)));
             // A fully covered pixel reaches r + 1 pixels out with a one-pixel soft edge, a
@@ -104,7 +107,8 @@ int GlyphCache::Bucket(int pixelSize) {
     static const double coarseBase = 24.0 * std::pow(1.04, fine);
     const double steps = std::round(std::log(pixelSize / 24.0) / std::log(1.04));
     double size = 24.0 * std::pow(1.04, steps);
-    if (size > COARSE_FROM) size = coarseBase * std::pow(1.12, std::round(std::log(pixelSize / coarseBase) / std::log(1.12)));
+    if (size > COARSE_FROM)
+        size = coarseBase * std::pow(1.12, std::round(std::log(pixelSize / coarseBase) / std::log(1.12)));
     return std::clamp(static_cast<int>(std::lround(size)), MIN_SIZE, MAX_SIZE);
 }
 
@@ -113,16 +117,31 @@ GlyphCache::~GlyphCache() {
 }
 
 void GlyphCache::Trim() {
+    // A picture's smaller levels come when it is first drawn small: they count from then on.
+    heldBytes = 0;
+    for (auto& [key, g] : glyphs)
+        heldBytes += g->bytes = g->bitmap.bytes();
     if (heldBytes > maxBytes || glyphs.size() > MAX_GLYPHS) {
         std::vector<decltype(glyphs)::iterator> idle;
         for (auto it = glyphs.begin(); it != glyphs.end(); ++it)
             if (it->second->lastUsed < frame) idle.push_back(it);
-        std::sort(idle.begin(), idle.end(),
-                  [](const auto& a, const auto& b) { return a->second->lastUsed < b->second->lastUsed; });
+        // Ties go by what the glyph is, not by where it sits in memory: every run lets go of
+        // the same glyphs, so that runs at a fixed step draw the same frames.
+        std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
+            const Key &ka = a->first, &kb = b->first;
+            if (a->second->lastUsed != b->second->lastUsed) return a->second->lastUsed < b->second->lastUsed;
+            if (ka.face != kb.face)
+                return ka.face->path() < kb.face->path() ||
+                       (ka.face->path() == kb.face->path() &&
+                        ka.face->collectionIndex() < kb.face->collectionIndex());
+            return std::tie(ka.codepoint, ka.bucket, ka.outlineQuarters) <
+                   std::tie(kb.codepoint, kb.bucket, kb.outlineQuarters);
+        });
         for (const auto& it : idle) {
             if (heldBytes <= maxBytes / 4 * 3 && glyphs.size() <= MAX_GLYPHS / 4 * 3) break;
             heldBytes -= it->second->bytes;
             glyphs.erase(it);
+            ++freed;
         }
     }
     std::erase_if(standIns, [this](const auto& s) { return s.second.lastFrame < frame; });
@@ -132,6 +151,7 @@ void GlyphCache::Trim() {
 
 void GlyphCache::Clear() {
     glyphs.clear();
+    ++freed;
     standIns.clear();
     heldBytes = 0;
     for (auto& [key, open] : fonts)
@@ -154,7 +174,8 @@ TTF_Font* GlyphCache::FontAt(const FontFace& face, int pixelSize) {
     OpenFont& open = it->second;
     if (open.font && open.size != pixelSize) {
         if (TTF_SetFontSize(open.font, pixelSize) != 0) {
-            Log::Error("Font cannot be sized for drawing: " + face.path().string() + " (" + TTF_GetError() + ")");
+            Log::Error("Font cannot be sized for drawing: " + face.path().string() + " (" + TTF_GetError() +
+                       ")");
             return nullptr;
         }
         open.size = pixelSize;
@@ -255,8 +276,7 @@ const GlyphCache::Glyph& GlyphCache::Make(const FontFace& face, char32_t codepoi
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
     }
-    for (int i = 0; i < glyph->bitmap.levelCount(); ++i)
-        glyph->bytes += glyph->bitmap.level(i).pixels.size() * sizeof(std::uint32_t);
+    glyph->bytes = glyph->bitmap.bytes();
     heldBytes += glyph->bytes;
     return Use(*glyphs.emplace(key, std::move(glyph)).first->second);
 }

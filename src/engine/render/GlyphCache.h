@@ -27,7 +27,7 @@ class GlyphCache {
         // The ink box inside the picture, in its pixels, before any outline growth.
         int inkLeft = 0, inkTop = 0, inkWidth = 0, inkHeight = 0;
         long lastUsed = 0;  // the cache's frame count when it was last handed out
-        size_t bytes = 0;   // of the picture and its smaller levels
+        size_t bytes = 0;   // of the picture and the smaller levels made of it (as of the last Trim)
     };
 
     // `maxBytes`: the pictures kept between frames (see Trim).
@@ -46,7 +46,7 @@ class GlyphCache {
     // use, least recently used first, down to three quarters of the bound. Text that grows in
     // a tween leaves many sizes behind; the sizes on screen stay.
     static constexpr size_t MAX_GLYPHS = 20000;
-    static constexpr size_t MAX_BYTES = size_t{64} << 20;
+    static constexpr size_t MAX_BYTES = size_t{40} << 20;
     // Between frames only: glyphs handed out before may be gone afterwards. Starts the next
     // frame's budget of new pictures.
     void Trim();
@@ -71,8 +71,8 @@ class GlyphCache {
     // on every side into ow x oh:
     // full within r of the ink, fading to none over the next pixel (less for ink partly
     // covering its pixel). Linear in the picture's size, whatever r.
-    static std::vector<std::uint8_t> GrowOutline(const std::vector<std::uint8_t>& mask, int w, int h,
-                                                 float r, int& ow, int& oh);
+    static std::vector<std::uint8_t> GrowOutline(const std::vector<std::uint8_t>& mask, int w, int h, float r,
+                                                 int& ow, int& oh);
 
     // The picture of a glyph at a pixel size with an outline of `outline` pixels (OutlineFor).
     const Glyph& Get(const FontFace& face, char32_t codepoint, int pixelSize, float outline);
@@ -82,6 +82,8 @@ class GlyphCache {
     size_t size() const { return glyphs.size(); }
     long pixelsMadeThisFrame() const { return spent; }  // of new pictures, since the last Trim
     size_t bytes() const { return heldBytes; }
+    // Counts the times pictures were let go: a new picture may then take an old one's address.
+    long freedCount() const { return freed; }
     void Clear();
 
   private:
@@ -118,6 +120,7 @@ class GlyphCache {
     long frame = 0;
     long spent = 0;  // picture pixels made this frame
     long budget = FRAME_BUDGET;
+    long freed = 0;
 
     // One open font a face, resized for each picture: a font opened per size holds a megabyte
     // or more of the face's tables (the CJK faces' most), and text that zooms passes many sizes.

@@ -149,7 +149,7 @@ void Raster::Draw(const std::vector<Quad>& quads, RenderTexture& target, int row
         Draw(q, target, rowBegin, rowEnd);
 }
 
-void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd) {
+void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd, int colBegin, int colEnd) {
     const float det = q.edgeS.x * q.edgeT.y - q.edgeS.y * q.edgeT.x;
     if (std::fabs(det) < 1e-6f) return;
     const float a = q.edgeT.y / det, b = -q.edgeT.x / det;
@@ -208,7 +208,10 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
         if (!(span.hi > span.lo)) continue;
         const int xs = std::max(0, static_cast<int>(std::ceil(span.lo - 0.5f)));
         const int xe = std::min(width, static_cast<int>(std::ceil(span.hi - 0.5f)));
-        if (xs >= xe) continue;
+        // The columns written; every pixel is worked out from the span's start as a whole
+        // row would be, so a part of a row comes out as in the whole.
+        const int xw0 = std::max(xs, colBegin), xw1 = std::min(xe, colEnd);
+        if (xw0 >= xw1) continue;
         std::uint32_t* row = target.Row(y);
         float s = sRow + a * (xs + 0.5f - q.origin.x);
         float t = tRow + c * (xs + 0.5f - q.origin.x);
@@ -219,12 +222,12 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
                            al = std::min(255u, (255 * flat[3]) >> 8);
             if (al == 0) continue;
             if (al == 255) {
-                std::fill(row + xs, row + xe, r | (g << 8) | (bl << 16) | 0xFF000000u);
+                std::fill(row + xw0, row + xw1, r | (g << 8) | (bl << 16) | 0xFF000000u);
                 continue;
             }
             const std::uint64_t src = Expand(r | (g << 8) | (bl << 16) | (al << 24));
             const std::uint64_t keep = 256 - al - (al >> 7);
-            for (int x = xs; x < xe; ++x)
+            for (int x = xw0; x < xw1; ++x)
                 row[x] = Pack(src + (((Expand(row[x]) * keep) >> 8) & LANES));
             continue;
         }
@@ -234,6 +237,8 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
             const auto fix = [](float v) { return static_cast<std::int64_t>(std::floor(v * 65536.0f)); };
             std::int64_t tx = fix(fx0), ty = fix(fy0);
             const std::int64_t dtx = fix(du * a), dty = fix(dv * c);
+            tx += dtx * (xw0 - xs);  // exact: fixed point steps
+            ty += dty * (xw0 - xs);
             const int maxX = level.width - 1, maxY = level.height - 1;
             const std::uint32_t* texels = level.pixels.data();
             const bool white = flat[0] >= 256 && flat[1] >= 256 && flat[2] >= 256 && flat[3] >= 256;
@@ -245,7 +250,7 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
             // A picture drawn larger than its size along the row: pixels come in runs under
             // one cell of four texels; a cell of one texel value gives one colour for its run.
             const bool cells = dty == 0 && dtx > 0 && dtx <= 3 * 65536 / 4;
-            for (int x = xs; x < xe; ++x, tx += dtx, ty += dty) {
+            for (int x = xw0; x < xw1; ++x, tx += dtx, ty += dty) {
                 const int ix = static_cast<int>(tx >> 16), iy = static_cast<int>(ty >> 16);
                 const short fx = static_cast<short>((tx >> 8) & 0xFF),
                             fy = static_cast<short>((ty >> 8) & 0xFF);
@@ -256,7 +261,7 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
                 const std::uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
                 if (cells && p00 == p10 && p00 == p01 && p00 == p11) {
                     const std::int64_t next = (static_cast<std::int64_t>(ix) + 1) << 16;
-                    const int run = static_cast<int>(std::min<std::int64_t>((next - tx + dtx - 1) / dtx, xe - x));
+                    const int run = static_cast<int>(std::min<std::int64_t>((next - tx + dtx - 1) / dtx, xw1 - x));
                     // Equal texels blend to themselves exactly, as the per-pixel path gives.
                     if ((p00 >> 24) != 0) FillRun(row + x, run, p00, white ? nullptr : flat);
                     x += run - 1;
@@ -293,7 +298,7 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
             }
 #else
             const bool grey = flat[0] == flat[3] && flat[1] == flat[3] && flat[2] == flat[3];
-            for (int x = xs; x < xe; ++x, tx += dtx, ty += dty) {
+            for (int x = xw0; x < xw1; ++x, tx += dtx, ty += dty) {
                 const int ix = static_cast<int>(tx >> 16), iy = static_cast<int>(ty >> 16);
                 const unsigned fx = static_cast<unsigned>(tx >> 8) & 0xFF,
                                fy = static_cast<unsigned>(ty >> 8) & 0xFF;
@@ -326,7 +331,8 @@ void Raster::Draw(const Quad& q, RenderTexture& target, int rowBegin, int rowEnd
 #endif
             continue;
         }
-        for (int x = xs; x < xe; ++x, s += a, t += c) {
+        for (int x = xs; x < xw1; ++x, s += a, t += c) {
+            if (x < xw0) continue;
             const float cs = Clamp01(s), ct = Clamp01(t);
             if (q.radial && !InRadial(q, cs, ct)) continue;
             unsigned tex[4] = {255, 255, 255, 255};

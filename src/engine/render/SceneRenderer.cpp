@@ -86,7 +86,7 @@ Color Times(Color c, Color tint, float alpha) {
 void SceneRenderer::Render(Scene& scene) {
     RenderTo(scene, frameValue);
     drawn = true;
-    ++framesDrawnValue;
+    if (!changed.empty()) ++framesDrawnValue;
 }
 
 void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
@@ -115,7 +115,9 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
             first = c;
             break;
         }
-    if (!(first && first->clear && first->backgroundColor.a >= 1)) target.Clear(Color::Black());
+    planning = MayDrawInTiles(cameras, target);
+    plan.clear();
+    if (!(first && first->clear && first->backgroundColor.a >= 1)) ClearTarget(target, Color::Black());
 
     auto drawCamera = [&](Camera& camera) {
         if (!camera.isActiveAndEnabled()) return;
@@ -140,7 +142,7 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
             Composite(layer, target);
             return;
         }
-        if (camera.clear) target.Clear(camera.backgroundColor);
+        if (camera.clear) ClearTarget(target, camera.backgroundColor);
         DrawItems(items, &camera, target);
         RunEffects(camera, target);
     };
@@ -153,6 +155,13 @@ void SceneRenderer::RenderTo(Scene& scene, RenderTexture& target) {
     DrawItems(items, nullptr, target);
     for (; next < cameras.size(); ++next)
         drawCamera(*cameras[next]);
+    if (planning) {
+        DrawChangedTiles(target);
+    } else {
+        changed.assign(1, PixelRect{0, 0, w, h});
+        wholeNext = true;  // the tiles' record does not tell this frame's pixels
+    }
+    planning = false;
     // A frame that made nothing new has the time for one picture a coming screen will show.
     if (glyphCache.pixelsMadeThisFrame() == 0 && textureCache.decodedThisFrame() == 0)
         textureCache.DecodeAhead();
@@ -235,9 +244,161 @@ void SceneRenderer::Flush(RenderTexture& target) {
             q.clipX0 -= drawOffset.x, q.clipX1 -= drawOffset.x;
             q.clipY0 -= drawOffset.y, q.clipY1 -= drawOffset.y;
         }
+    // The smaller levels are made on first use: here, before the drawing threads read them.
+    for (const Quad& q : quads)
+        if (q.bitmap && !q.bitmap->empty())
+            q.bitmap->Prepare(std::clamp(q.level, 0, q.bitmap->levelCount() - 1));
+    if (planning) {
+        const int w = target.width(), h = target.height();
+        for (const Quad& q : quads) {
+            Planned p;
+            p.quad = q;
+            // The pixels the rasterizer may touch: rows and columns around the corners.
+            float minX = q.origin.x, maxX = minX, minY = q.origin.y, maxY = minY;
+            for (const Vector2 v : {q.origin + q.edgeS, q.origin + q.edgeT, q.origin + q.edgeS + q.edgeT}) {
+                minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+                minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+            }
+            if (!(std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY))) {
+                p.x0 = p.y0 = 0, p.x1 = w, p.y1 = h;
+            } else {
+                minX = std::clamp(minX, -1.0f, w + 1.0f), maxX = std::clamp(maxX, -1.0f, w + 1.0f);
+                minY = std::clamp(minY, -1.0f, h + 1.0f), maxY = std::clamp(maxY, -1.0f, h + 1.0f);
+                p.x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
+                p.x1 = std::min(w, static_cast<int>(std::ceil(maxX)) + 1);
+                p.y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+                p.y1 = std::min(h, static_cast<int>(std::ceil(maxY)) + 1);
+            }
+            if (p.x0 < p.x1 && p.y0 < p.y1) plan.push_back(p);
+        }
+        quads.clear();
+        return;
+    }
     RowPool::Shared().Run(target.height(),
                           [&](int begin, int end) { Raster::Draw(quads, target, begin, end); });
     quads.clear();
+}
+
+void SceneRenderer::ClearTarget(RenderTexture& target, Color c) {
+    if (!planning) {
+        target.Clear(c);
+        return;
+    }
+    Planned p;
+    p.isClear = true;
+    p.clearPixel = RenderTexture::Pack(c);
+    p.x1 = target.width();
+    p.y1 = target.height();
+    plan.push_back(p);
+}
+
+bool SceneRenderer::MayDrawInTiles(const std::vector<Camera*>& cameras, const RenderTexture& target) const {
+    if (&target != &frameValue) return false;
+    if (overlay && (!overlayShows || overlayShows())) return false;
+    for (const Camera* c : cameras) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->clear && c->backgroundColor.a < 1) return false;
+        for (const ImageEffect* effect : c->gameObject()->GetComponents<ImageEffect>())
+            if (effect->enabled()) return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, const void* data, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+template <typename T>
+std::uint64_t Mix(std::uint64_t h, const T& v) {
+    return Mix(h, &v, sizeof v);
+}
+
+// Every field that tells a quad's pixels (padding left out).
+std::uint64_t HashOf(const Quad& q) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const float f :
+         {q.origin.x, q.origin.y, q.edgeS.x,     q.edgeS.y,      q.edgeT.x, q.edgeT.y, q.u0,    q.v0,
+          q.u1,       q.v1,       q.c00.r,       q.c00.g,        q.c00.b,   q.c00.a,   q.c10.r, q.c10.g,
+          q.c10.b,    q.c10.a,    q.c01.r,       q.c01.g,        q.c01.b,   q.c01.a,   q.c11.r, q.c11.g,
+          q.c11.b,    q.c11.a,    q.radialStart, q.radialAmount, q.mu0,     q.mv0,     q.mdu,   q.mdv,
+          q.clipX0,   q.clipY0,   q.clipX1,      q.clipY1})
+        h = Mix(h, f);
+    h = Mix(h, q.bitmap);
+    h = Mix(h, q.mask);
+    h = Mix(h, q.level);
+    for (const bool b : {q.gradient, q.radial, q.radialClockwise, q.triangle, q.clip})
+        h = Mix(h, b);
+    return h;
+}
+
+}  // namespace
+
+void SceneRenderer::DrawChangedTiles(RenderTexture& target) {
+    const int w = target.width(), h = target.height();
+    const int tx = (w + TILE - 1) / TILE, ty = (h + TILE - 1) / TILE;
+    const size_t tiles = static_cast<size_t>(tx) * ty;
+    // A picture let go since the last frame may have left its address to a new one.
+    const bool all = wholeNext || w != tiledWidth || h != tiledHeight || tileHashes.size() != tiles ||
+                     glyphCache.freedCount() != glyphsFreedSeen ||
+                     textureCache.freedCount() != picturesFreedSeen;
+    std::vector<std::uint64_t> hashes(tiles, 0x9E3779B97F4A7C15ull);
+    tileItems.resize(tiles);
+    for (auto& list : tileItems)
+        list.clear();
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const Planned& p = plan[i];
+        const std::uint64_t item = p.isClear ? Mix(std::uint64_t{7}, p.clearPixel) : HashOf(p.quad);
+        for (int y = p.y0 / TILE; y <= (p.y1 - 1) / TILE; ++y)
+            for (int x = p.x0 / TILE; x <= (p.x1 - 1) / TILE; ++x) {
+                const size_t t = static_cast<size_t>(y) * tx + x;
+                hashes[t] = Mix(hashes[t], item);
+                tileItems[t].push_back(static_cast<std::uint32_t>(i));
+            }
+    }
+    std::vector<int> dirty;
+    for (size_t t = 0; t < tiles; ++t)
+        if (all || hashes[t] != tileHashes[t]) dirty.push_back(static_cast<int>(t));
+    tileHashes = std::move(hashes);
+    tiledWidth = w, tiledHeight = h;
+    wholeNext = false;
+    glyphsFreedSeen = glyphCache.freedCount();
+    picturesFreedSeen = textureCache.freedCount();
+
+    changed.clear();
+    for (size_t k = 0; k < dirty.size();) {  // runs of changed tiles along each row of tiles
+        const int first = dirty[k];
+        size_t end = k + 1;
+        while (end < dirty.size() && dirty[end] == dirty[end - 1] + 1 && dirty[end] % tx != 0)
+            ++end;
+        const int x0 = first % tx * TILE, y0 = first / tx * TILE;
+        const int x1 = std::min(w, (dirty[end - 1] % tx + 1) * TILE), y1 = std::min(h, y0 + TILE);
+        changed.push_back(PixelRect{x0, y0, x1 - x0, y1 - y0});
+        k = end;
+    }
+    auto drawTile = [&](int t) {
+        const int x0 = t % tx * TILE, y0 = t / tx * TILE;
+        const int x1 = std::min(w, x0 + TILE), y1 = std::min(h, y0 + TILE);
+        for (const std::uint32_t i : tileItems[static_cast<size_t>(t)]) {
+            const Planned& p = plan[i];
+            if (p.isClear) {
+                for (int y = y0; y < y1; ++y)
+                    std::fill(target.Row(y) + x0, target.Row(y) + x1, p.clearPixel);
+            } else {
+                Raster::Draw(p.quad, target, y0, y1, x0, x1);
+            }
+        }
+    };
+    // Threads pay for a good part of the picture; a few tiles draw faster on this one.
+    RowPool::Shared().Run(static_cast<int>(dirty.size()), [&](int begin, int end) {
+        for (int k = begin; k < end; ++k)
+            drawTile(dirty[static_cast<size_t>(k)]);
+    });
+    plan.clear();
 }
 
 // A quad over the local rectangle [x0, x1] x [y0, y1] of an affine map, in target pixels;
@@ -300,6 +461,23 @@ void SceneRenderer::Push(Quad q) {
     upper.mdv = -q.mdv;
     upper.radialStart = q.radialStart + PI;
     quads.push_back(upper);
+}
+
+bool SceneRenderer::OffScreen(const Affine& a, float x0, float y0, float x1, float y1) const {
+    if (projecting) return false;
+    // Canvas content: local to screen pixels (y down) as LocalQuad maps it.
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
+        const Vector3 p = a.Apply(x, y);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, screen.y - p.y), maxY = std::max(maxY, screen.y - p.y);
+    }
+    if (clipping) {
+        // The clip in y-down pixels, as ApplyClip takes it.
+        const float cy0 = screen.y - clipping->yMax(), cy1 = screen.y - clipping->y;
+        if (maxX <= clipping->x || minX >= clipping->xMax() || maxY <= cy0 || minY >= cy1) return true;
+    }
+    return maxX <= 0 || minX >= screen.x || maxY <= 0 || minY >= screen.y;
 }
 
 float SceneRenderer::PixelsPerUnit(const Affine& a) const {
@@ -473,6 +651,12 @@ void SceneRenderer::AddLabel(Label& label, float alpha) {
             if (!tc.isVisible || !tc.face || tc.codepoint == 0) continue;
             const int px = static_cast<int>(std::lround(tc.pointSize * scale));
             if (px <= 0) continue;
+            // A character wholly off the screen needs no picture: text that flies in from
+            // outside makes its glyphs as it comes into view, not all on its first frame.
+            const float margin = tc.pointSize * (pass == 0 ? outlineWidth * 0.5f + 0.1f : 0.1f) + 4 / scale;
+            if (OffScreen(a, tc.bottomLeft.x - margin, tc.bottomLeft.y - margin, tc.topRight.x + margin,
+                          tc.topRight.y + margin))
+                continue;
             const GlyphCache::Glyph& g =
                 glyphCache.GetScaled(*tc.face, tc.codepoint, px, pass == 0 ? outlineWidth : 0);
             if (g.bitmap.empty()) continue;
@@ -510,6 +694,10 @@ void SceneRenderer::AddText(Text& text, float alpha) {
         if (!tc.isVisible || !tc.face || tc.codepoint == 0) continue;
         const int px = static_cast<int>(std::lround(tc.pointSize * scale));
         if (px <= 0) continue;
+        const float margin = tc.pointSize * 0.1f + 4 / scale;
+        if (OffScreen(a, tc.bottomLeft.x - margin, tc.bottomLeft.y - margin, tc.topRight.x + margin,
+                      tc.topRight.y + margin))
+            continue;
         const GlyphCache::Glyph& g = glyphCache.GetScaled(*tc.face, tc.codepoint, px, 0);
         if (g.bitmap.empty()) continue;
         Push(GlyphQuad(a, tc, g, tint));

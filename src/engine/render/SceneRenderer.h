@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -49,7 +50,16 @@ class SceneRenderer : public Renderer {
 
     const RenderTexture& frame() const { return frameValue; }
     bool hasFrame() const { return drawn; }
-    long framesDrawn() const { return framesDrawnValue; }  // Render calls that drew their picture
+    // Where the last Render changed its frame (pixels, from the top-left); none when the
+    // picture stayed as it was. A frame is drawn in tiles: a tile whose quads (and clears) are
+    // those of the last frame, in the same order, keeps its pixels, since a pixel depends on
+    // nothing else. Image effects, see-through cameras and the overlay draw the whole frame.
+    struct PixelRect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    const std::vector<PixelRect>& changedRects() const { return changed; }
+    static constexpr int TILE = 64;                        // pixels a side
+    long framesDrawn() const { return framesDrawnValue; }  // Render calls that changed the picture
     std::string SavePng(const std::filesystem::path& file) const { return frameValue.SavePng(file); }
 
     TextureCache& textures() { return textureCache; }
@@ -60,6 +70,8 @@ class SceneRenderer : public Renderer {
     static std::string CaptureScreen(const std::filesystem::path& file);
     // Whatever is drawn after the scene and its effects each frame (the start-up splash).
     static inline std::function<void(RenderTexture&)> overlay;
+    // Whether the overlay draws anything this frame (unset: it always may).
+    static inline std::function<bool()> overlayShows;
 
   private:
     struct Item {
@@ -82,10 +94,18 @@ class SceneRenderer : public Renderer {
     // A glyph's face over its character's ink box, in the character's vertex colours times tint.
     Quad GlyphQuad(const Affine& a, const TextCharacter& tc, const GlyphCache::Glyph& g, Color tint);
     float PixelsPerUnit(const Affine& a) const;
+    // Whether the local rectangle lies wholly outside the screen (or the clip) as drawn on a
+    // canvas; false for world content seen through a camera.
+    bool OffScreen(const Affine& a, float x0, float y0, float x1, float y1) const;
     // Adds the quad LocalQuad made last (as two halves when perspective bent it).
     void Push(Quad q);
     void ApplyClip(Quad& q) const;
     void Flush(RenderTexture& target);
+    void ClearTarget(RenderTexture& target, Color c);
+    // Whether this frame may keep the tiles of the last that did not change.
+    bool MayDrawInTiles(const std::vector<Camera*>& cameras, const RenderTexture& target) const;
+    // Draws the frame's planned clears and quads into the tiles that changed.
+    void DrawChangedTiles(RenderTexture& target);
     void RunEffects(Camera& camera, RenderTexture& target);
     // Lays top over target at top's placement.
     static void Composite(const RenderTexture& top, RenderTexture& target);
@@ -97,6 +117,21 @@ class SceneRenderer : public Renderer {
     RenderTexture frameValue, scratch, layer;
     bool drawn = false;
     long framesDrawnValue = 0;
+    // A frame drawn in tiles: its clears and quads in order, each with the pixels it may touch.
+    struct Planned {
+        Quad quad;
+        bool isClear = false;
+        std::uint32_t clearPixel = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, x1 and y1 past the end
+    };
+    bool planning = false;
+    std::vector<Planned> plan;
+    std::vector<std::uint64_t> tileHashes;              // the last frame's, a tile's quads in order
+    int tiledWidth = 0, tiledHeight = 0;                // the frame's size when tileHashes were taken
+    std::vector<std::vector<std::uint32_t>> tileItems;  // per tile, its plan entries in order
+    long glyphsFreedSeen = -1, picturesFreedSeen = -1;
+    bool wholeNext = true;  // the last frame's pixels cannot be kept
+    std::vector<PixelRect> changed;
     TextureCache textureCache;
     GlyphCache glyphCache;
     std::vector<Quad> quads;

@@ -51,16 +51,16 @@ std::shared_ptr<Bitmap> TextureCache::MakeGray(const Bitmap& source) {
 }
 
 const Bitmap* TextureCache::Get(std::string_view resourcePath, bool gray) {
-    if (gray) {
-        auto g = grayByPath.find(std::string(resourcePath));
-        if (g != grayByPath.end()) return g->second.get();
-        const Bitmap* source = Get(resourcePath);
-        return grayByPath.emplace(std::string(resourcePath), source ? MakeGray(*source) : nullptr)
-            .first->second.get();
-    }
     auto it = byPath.find(std::string(resourcePath));
-    if (it != byPath.end()) return it->second.get();
-    return Decode(std::string(resourcePath));
+    if (it == byPath.end()) {
+        Decode(std::string(resourcePath));
+        it = byPath.find(std::string(resourcePath));
+    }
+    Decoded& d = it->second;
+    d.lastUsed = frame;
+    if (!gray) return d.bitmap.get();
+    if (!d.gray && d.bitmap) d.gray = MakeGray(*d.bitmap);
+    return d.gray.get();
 }
 
 const Bitmap* TextureCache::Decode(const std::string& resourcePath) {
@@ -71,7 +71,11 @@ const Bitmap* TextureCache::Decode(const std::string& resourcePath) {
     else if (!(bitmap = LoadFile(file->string())))
         Log::Error("Picture cannot be read: " + file->string() + " (" + SDL_GetError() + ")");
     ++decoded;
-    return byPath.emplace(resourcePath, std::move(bitmap)).first->second.get();
+    Decoded& d = byPath[resourcePath];
+    d.bitmap = std::move(bitmap);
+    d.gray = nullptr;
+    d.lastUsed = frame;  // a picture decoded ahead counts as drawn now
+    return d.bitmap.get();
 }
 
 void TextureCache::Prefetch(std::string_view resourcePath) {
@@ -104,6 +108,7 @@ const Bitmap* TextureCache::Get(const std::shared_ptr<Texture>& shared, bool gra
         for (int y = 0; y < h; ++y)
             std::memcpy(pixels.data() + static_cast<size_t>(h - 1 - y) * w,
                         src + static_cast<size_t>(y) * w * 4, static_cast<size_t>(w) * 4);
+        if (m.bitmap) ++freed;
         m.bitmap = std::make_shared<Bitmap>(Bitmap::FromStraight(w, h, std::move(pixels)));
         m.gray = nullptr;
         m.version = texture.version();
@@ -115,13 +120,40 @@ const Bitmap* TextureCache::Get(const std::shared_ptr<Texture>& shared, bool gra
 void TextureCache::Trim() {
     decoded = 0;
     for (auto it = made.begin(); it != made.end();)
-        it = it->second.texture.expired() ? made.erase(it) : std::next(it);
+        it = it->second.texture.expired() ? (++freed, made.erase(it)) : std::next(it);
+    size_t held = bytes();
+    if (held > maxBytes) {
+        // An unreadable picture stays known (it would log again); a picture drawn last frame stays.
+        std::vector<decltype(byPath)::iterator> idle;
+        for (auto it = byPath.begin(); it != byPath.end(); ++it)
+            if (it->second.bitmap && it->second.lastUsed < frame) idle.push_back(it);
+        std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
+            return a->second.lastUsed != b->second.lastUsed ? a->second.lastUsed < b->second.lastUsed
+                                                            : a->first < b->first;
+        });
+        for (const auto& it : idle) {
+            if (held <= maxBytes / 4 * 3) break;
+            held -= it->second.bitmap->bytes() + (it->second.gray ? it->second.gray->bytes() : 0);
+            byPath.erase(it);
+            ++freed;
+        }
+    }
+    ++frame;
+}
+
+size_t TextureCache::bytes() const {
+    size_t n = 0;
+    for (const auto& [path, d] : byPath)
+        n += (d.bitmap ? d.bitmap->bytes() : 0) + (d.gray ? d.gray->bytes() : 0);
+    for (const auto& [texture, m] : made)
+        n += (m.bitmap ? m.bitmap->bytes() : 0) + (m.gray ? m.gray->bytes() : 0);
+    return n;
 }
 
 void TextureCache::Clear() {
     byPath.clear();
-    grayByPath.clear();
     made.clear();
+    ++freed;
     ahead.clear();
 }
 

@@ -73,4 +73,18 @@ TEST(Bitmap, EachSmallerLevelIsTheRoundedMeanOfItsBlocks) {
     }
 }
 
+// The smaller levels are made when first asked for (a picture never drawn small has none) and
+// count in the picture's bytes from then on.
+TEST(Bitmap, SmallerLevelsAreMadeWhenFirstAskedForAndThenCount) {
+    const Bitmap b(16, 8, std::vector<std::uint32_t>(16 * 8, 0x80808080u));
+    EXPECT_EQ(b.levelCount(), 5);
+    EXPECT_EQ(b.bytes(), 16u * 8 * 4);
+    EXPECT_EQ(b.level(2).width, 4);
+    EXPECT_EQ(b.bytes(), (16u * 8 + 8 * 4 + 4 * 2) * 4);
+    const Bitmap::Level* first = &b.level(1);
+    b.Prepare(4);  // the levels made before stay where they are
+    EXPECT_EQ(&b.level(1), first);
+    EXPECT_EQ(b.bytes(), (16u * 8 + 8 * 4 + 4 * 2 + 2 + 1) * 4);
+}
+
 }  // namespace

@@ -47,6 +47,27 @@ TEST(PicturesAhead, QueuedPicturesDecodeOneAtATimeIntoTheSamePictures) {
     EXPECT_EQ(ahead.queued(), 0u);
 }
 
+// Past its bound the cache lets go of the decoded pictures drawn longest ago; a picture drawn in
+// the last frame stays, and one let go is decoded again into the same picture when asked for.
+TEST(PictureCacheBound, TrimDropsThePicturesDrawnLongestAgo) {
+    const size_t one = TextureCache().Get("Textures/Mark/right")->bytes();
+    TextureCache cache(one + one / 2);
+    cache.Get("Textures/Mark/right");
+    cache.Trim();
+    cache.Get("Textures/Mark/wrong");
+    cache.Get("Textures/Mark/right");
+    cache.Trim();  // both drawn in the last frame: over the bound, both stay
+    EXPECT_EQ(cache.bytes(), 2 * one);
+    cache.Get("Textures/Mark/wrong");
+    cache.Trim();
+    EXPECT_EQ(cache.bytes(), one);
+    EXPECT_EQ(cache.decodedThisFrame(), 0);
+    cache.Get("Textures/Mark/wrong");
+    EXPECT_EQ(cache.decodedThisFrame(), 0);  // kept
+    EXPECT_TRUE(SamePicture(cache.Get("Textures/Mark/right"), TextureCache().Get("Textures/Mark/right")));
+    EXPECT_EQ(cache.decodedThisFrame(), 1);
+}
+
 // The renderer decodes a queued picture on a frame that made no new glyph and decoded no
 // picture, one a frame; what it then draws is what a renderer without the queue draws.
 TEST_F(RenderTest, PicturesQueuedAheadDecodeOnFramesThatMadeNothingNew) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -225,8 +226,8 @@ TEST_F(RenderTest, SlicedImagesKeepTheirCornersAndStretchTheRest) {
             texture->SetPixel(x, y, edgeX && edgeY ? RED : edgeX || edgeY ? GREEN : BLUE);
         }
     Colored("Back", 0, 0, W, H, Color::Black());
-    for (const auto& [name, x, type] : {std::tuple{"Sliced", -160.0f, Image::Type::Sliced},
-                                        {"Stretched", 160.0f, Image::Type::Simple}}) {
+    for (const auto& [name, x, type] :
+         {std::tuple{"Sliced", -160.0f, Image::Type::Sliced}, {"Stretched", 160.0f, Image::Type::Simple}}) {
         Image* image = Colored(name, x, 0, 300, 100, Color::White());
         image->SetSprite({"", {30, 30}, texture});
         image->type = type;
@@ -355,6 +356,57 @@ TEST_F(RenderTest, PicturesMadeAtRunTimeRedrawWhenTheyChangeOrAreReplaced) {
     image->SetSprite({"", {1, 1}, solid(BLUE)});
     Draw();
     ExpectColor(At(0, 0), BLUE);
+}
+
+// Characters wholly off the screen need no glyph pictures (text flying in from outside makes
+// them as it comes into view); a label half in view draws as a renderer that made them all.
+TEST_F(RenderTest, CharactersOffTheScreenMakeNoGlyphs) {
+    auto* label = Box("Far", 2000, 0, 400, 100)->AddComponent<Label>();
+    label->SetFontSize(60);
+    label->SetOutlineWidth(0.3f);
+    label->SetText("遠い");
+    Draw();
+    EXPECT_EQ(renderer.glyphs().size(), 0u);
+    label->rectTransform()->SetAnchoredPosition({W / 2.0f, 0});  // its left half in view
+    scene.RunFrame();
+    const RenderTexture& drawn = Draw();
+    EXPECT_GT(renderer.glyphs().size(), 0u);
+    SceneRenderer all;
+    all.glyphs().SetFrameBudget(std::numeric_limits<long>::max());
+    all.Render(scene);
+    EXPECT_TRUE(std::equal(drawn.Pixels(), drawn.Pixels() + size_t(W) * H, all.frame().Pixels()));
+}
+
+// A frame whose quads are the last frame's changes nothing; one that moves a picture redraws
+// only the tiles it left and entered, and comes out as a renderer drawing the whole frame.
+TEST_F(RenderTest, OnlyTheTilesThatChangedAreDrawnAgain) {
+    Colored("Back", 0, 0, W, H, GREY);
+    auto* label = Box("Words", -100, 100, 300, 80)->AddComponent<Label>();
+    label->SetFontSize(50);
+    label->SetOutlineWidth(0.2f);
+    label->SetText("漢字");
+    Image* moving = Colored("Moving", 0, 0, 40, 40, RED);
+    Colored("Above", 10, 10, 40, 40, Color(0, 0, 1, 0.5f));
+    auto changedPixels = [&] {
+        int pixels = 0;
+        for (const SceneRenderer::PixelRect& r : renderer.changedRects())
+            pixels += r.width * r.height;
+        return pixels;
+    };
+    Draw();
+    EXPECT_EQ(changedPixels(), W * H);  // the first frame: whole
+    const long drawn = renderer.framesDrawn();
+    Draw();
+    EXPECT_TRUE(renderer.changedRects().empty());
+    EXPECT_EQ(renderer.framesDrawn(), drawn);
+    moving->rectTransform()->SetAnchoredPosition({150, -100});
+    scene.RunFrame();
+    const RenderTexture& frame = Draw();
+    EXPECT_GT(changedPixels(), 0);
+    EXPECT_LE(changedPixels(), 6 * SceneRenderer::TILE * SceneRenderer::TILE);
+    SceneRenderer whole;
+    whole.Render(scene);
+    EXPECT_TRUE(std::equal(frame.Pixels(), frame.Pixels() + size_t(W) * H, whole.frame().Pixels()));
 }
 
 TEST(GlyphCacheTest, SizesAboveTwentyFourComeInSmallSteps) {
