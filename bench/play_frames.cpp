@@ -9,7 +9,8 @@
 // ("Title", "Menu", "QzTitle", each quiz by its type, "Result"; "All" for the whole play):
 // worst, p99 and median frame in ms of wall-clock time; for the play: cpu_share (processor
 // time of all threads over the game's time: the share of a core the play takes in real time),
-// drawn_share (frames drawn over frames run), the frames, and peak_MB (the child's peak
+// drawn_share (frames that changed the picture over frames run), "SCREEN.changed" (the share of
+// the picture a frame of the screen changed, on average), the frames, and peak_MB (the child's peak
 // resident set, without a window), glyph_MB and picture_MB (the most the glyph and picture
 // caches held). KQ_FRAME_HASHES=FILE writes each frame's picture hash (and
 // its screen) to FILE.EDITION.WxH, so that two builds' plays can be compared frame by frame.
@@ -122,6 +123,7 @@ void Play(AppType edition, const std::string& name, int width, int height, std::
     std::vector<double> all;
     long frames = 0, drawn = 0;
     size_t glyphBytes = 0, pictureBytes = 0;  // the most the caches held
+    std::map<std::string, double> changedShare;
     double resultFrom = -1;
     const double cpu0 = ProcessCpuSeconds();
     for (;;) {
@@ -136,9 +138,13 @@ void Play(AppType edition, const std::string& name, int width, int height, std::
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
         drawn += renderer.framesDrawn() - before;
+        double changedPixels = 0;
+        for (const engine::SceneRenderer::PixelRect& r : renderer.changedRects())
+            changedPixels += static_cast<double>(r.width) * r.height;
         glyphBytes = std::max(glyphBytes, renderer.glyphs().bytes());
         pictureBytes = std::max(pictureBytes, renderer.textures().bytes());
         const std::string screen = ScreenName(Gb::Director());
+        changedShare[screen] += changedPixels / (static_cast<double>(width) * height);
         byScreen[screen].push_back(ms);
         all.push_back(ms);
         if (hashes.is_open())
@@ -153,6 +159,8 @@ void Play(AppType edition, const std::string& name, int width, int height, std::
         }
     }
     const double cpu = ProcessCpuSeconds() - cpu0;
+    for (auto& [screen, ms] : byScreen)
+        out << screen << ".changed " << changedShare[screen] / ms.size() << "\n";
     byScreen["All"] = all;
     for (auto& [screen, ms] : byScreen) {
         std::sort(ms.begin(), ms.end());

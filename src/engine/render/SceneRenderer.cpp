@@ -393,11 +393,16 @@ void SceneRenderer::DrawChangedTiles(RenderTexture& target) {
             }
         }
     };
-    // Threads pay for a good part of the picture; a few tiles draw faster on this one.
-    RowPool::Shared().Run(static_cast<int>(dirty.size()), [&](int begin, int end) {
-        for (int k = begin; k < end; ++k)
-            drawTile(dirty[static_cast<size_t>(k)]);
-    });
+    // Threads pay only for much of a large picture: waking them costs more processor time than
+    // the menu's drifting marks take to draw on this one.
+    if (dirty.size() * TILE * TILE > THREADED_PIXELS)
+        RowPool::Shared().Run(static_cast<int>(dirty.size()), [&](int begin, int end) {
+            for (int k = begin; k < end; ++k)
+                drawTile(dirty[static_cast<size_t>(k)]);
+        });
+    else
+        for (const int t : dirty)
+            drawTile(t);
     plan.clear();
 }
 

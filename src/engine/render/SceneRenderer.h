@@ -58,7 +58,9 @@ class SceneRenderer : public Renderer {
         int x = 0, y = 0, width = 0, height = 0;
     };
     const std::vector<PixelRect>& changedRects() const { return changed; }
-    static constexpr int TILE = 64;                        // pixels a side
+    static constexpr int TILE = 32;  // pixels a side
+    // Changed tiles of more pixels than this are drawn on several threads.
+    static constexpr size_t THREADED_PIXELS = size_t{1} << 19;
     long framesDrawn() const { return framesDrawnValue; }  // Render calls that changed the picture
     std::string SavePng(const std::filesystem::path& file) const { return frameValue.SavePng(file); }
 

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -134,15 +136,15 @@ bool SdlBackend::Start() {
     Layout();
     Renderer::SetCurrent(&renderer);
     SceneRenderer::overlay = [](RenderTexture& t) { Splash::Draw(t); };
+    SceneRenderer::overlayShows = [] { return !Splash::isFinished(); };
     // The first picture before the sound device and the game load behind it, unless the window
     // shows it already. The splash's ground covers it whole, so it needs no clearing first.
     if (!shownEarly || !early) {
         RenderTexture first;
         first.Resize(pictureWidth, pictureHeight);
         Splash::Draw(first);
-        Present(first);
+        Present(first, {});
     }
-    lastPresent = SDL_GetPerformanceCounter();
 
     // Silent without a device: Open has said why, once.
     if (auto mixer = MixerAudio::Open())
@@ -174,10 +176,12 @@ bool SdlBackend::Start() {
 
 void SdlBackend::Stop() {
     if (!started && !window) return;
+    LogPacing();
     InputField::SetPlatformTextInput(nullptr);
     Platform::SetServices({});
     if (Renderer::Current() == &renderer) Renderer::SetCurrent(nullptr);
     SceneRenderer::overlay = nullptr;
+    SceneRenderer::overlayShows = nullptr;
     AudioDevice::SetCurrent(nullptr);
     renderer.glyphs().Clear();
     if (scaled) SDL_FreeSurface(scaled);
@@ -192,19 +196,24 @@ void SdlBackend::Stop() {
 }
 
 namespace {
-// The picture (R, G, B, A bytes) into a surface's pixels. The window systems' usual 32-bit
-// orders get a plain loop, several times faster than SDL's general conversion.
-void CopyPicture(const RenderTexture& frame, Uint32 format, void* pixels, int pitch) {
-    const int w = frame.width(), h = frame.height();
+// The picture (R, G, B, A bytes) into a surface's pixels, the rectangle `part` of it to the
+// same place. The window systems' usual 32-bit orders get a plain loop, several times faster
+// than SDL's general conversion.
+void CopyPicture(const RenderTexture& frame, Uint32 format, void* pixels, int pitch,
+                 const SceneRenderer::PixelRect& part) {
+    const int fw = frame.width(), w = part.width;
     const bool swapRB = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
     const bool same = format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_XBGR8888;
+    auto* out = static_cast<Uint8*>(pixels) + static_cast<size_t>(part.y) * pitch +
+                static_cast<size_t>(part.x) * SDL_BYTESPERPIXEL(format);
+    const std::uint32_t* in = frame.Pixels() + static_cast<size_t>(part.y) * fw + part.x;
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !(swapRB || same)) {
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, frame.Pixels(), w * 4, format, pixels, pitch);
+        SDL_ConvertPixels(w, part.height, SDL_PIXELFORMAT_RGBA32, in, fw * 4, format, out, pitch);
         return;
     }
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* from = frame.Pixels() + static_cast<size_t>(y) * w;
-        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) + static_cast<size_t>(y) * pitch);
+    for (int y = 0; y < part.height; ++y) {
+        const std::uint32_t* from = in + static_cast<size_t>(y) * fw;
+        auto* to = reinterpret_cast<std::uint32_t*>(out + static_cast<size_t>(y) * pitch);
         if (same) {
             std::memcpy(to, from, static_cast<size_t>(w) * 4);
             continue;
@@ -231,35 +240,51 @@ void SdlBackend::DrawableSize(int& width, int& height) const {
     if (window) SDL_GetWindowSizeInPixels(window, &width, &height);
 }
 
-void SdlBackend::Present(const RenderTexture& frame) {
+void SdlBackend::Present(const RenderTexture& frame, const std::vector<SceneRenderer::PixelRect>& parts) {
     SDL_Surface* target = WindowSurface();
     if (!target || frame.width() <= 0 || frame.height() <= 0) return;
-    SDL_Rect dst{static_cast<int>(letterbox.x), static_cast<int>(letterbox.y), static_cast<int>(letterbox.width),
-                 static_cast<int>(letterbox.height)};
-    SDL_Rect whole{0, 0, target->w, target->h};
-    if (!SDL_IntersectRect(&dst, &whole, &dst)) return;
+    SDL_Rect dst{static_cast<int>(letterbox.x), static_cast<int>(letterbox.y),
+                 static_cast<int>(letterbox.width), static_cast<int>(letterbox.height)};
+    SDL_Rect surfaceRect{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&dst, &surfaceRect, &dst)) return;
+    const bool whole = fullRepaint || parts.empty();
     if (fullRepaint) {
         // Bars where the letterbox leaves any.
-        if (dst.w != target->w || dst.h != target->h) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        if (dst.w != target->w || dst.h != target->h)
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
         fullRepaint = false;
     }
     const Uint32 format = target->format->format;
     if (frame.width() == dst.w && frame.height() == dst.h) {
-        // The usual case: the picture has the letterbox's size and is copied straight in.
+        // The usual case: the picture has the letterbox's size and is copied straight in, the
+        // parts that changed only.
         if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
         auto* at = static_cast<Uint8*>(target->pixels) + static_cast<size_t>(dst.y) * target->pitch +
                    static_cast<size_t>(dst.x) * target->format->BytesPerPixel;
-        CopyPicture(frame, format, at, target->pitch);
+        std::vector<SceneRenderer::PixelRect> copied = parts;
+        if (whole) copied.assign(1, SceneRenderer::PixelRect{0, 0, frame.width(), frame.height()});
+        std::vector<SDL_Rect> updated;
+        for (const SceneRenderer::PixelRect& r : copied) {
+            CopyPicture(frame, format, at, target->pitch, r);
+            updated.push_back(SDL_Rect{dst.x + r.x, dst.y + r.y, r.width, r.height});
+        }
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        if (whole)
+            SDL_UpdateWindowSurface(window);
+        else
+            SDL_UpdateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
+        return;
     } else {
         // A window beyond the largest picture: the picture is scaled up, smoothly.
-        if (!scaled || scaled->w != frame.width() || scaled->h != frame.height() || scaled->format->format != format) {
+        if (!scaled || scaled->w != frame.width() || scaled->h != frame.height() ||
+            scaled->format->format != format) {
             if (scaled) SDL_FreeSurface(scaled);
             scaled = SDL_CreateRGBSurfaceWithFormat(0, frame.width(), frame.height(), 32, format);
             if (!scaled) return;
         }
-        CopyPicture(frame, format, scaled->pixels, scaled->pitch);
-        if (SDL_SoftStretchLinear(scaled, nullptr, target, &dst) != 0) SDL_BlitScaled(scaled, nullptr, target, &dst);
+        CopyPicture(frame, format, scaled->pixels, scaled->pitch, {0, 0, frame.width(), frame.height()});
+        if (SDL_SoftStretchLinear(scaled, nullptr, target, &dst) != 0)
+            SDL_BlitScaled(scaled, nullptr, target, &dst);
     }
     SDL_UpdateWindowSurface(window);
 }
@@ -439,13 +464,39 @@ void SdlBackend::Handle(const SDL_Event& e, Scene& scene, bool& running) {
 
 void SdlBackend::EndFrame(Scene&) {
     if (!window || !renderer.hasFrame()) return;
-    Present(renderer.frame());
-    // One picture per refresh of the display at most, so a window in the corner does not take
-    // a whole core.
-    const Uint64 now = SDL_GetPerformanceCounter(), freq = SDL_GetPerformanceFrequency();
-    const double elapsed = lastPresent ? static_cast<double>(now - lastPresent) / freq : 1;
-    if (elapsed < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000));
-    lastPresent = SDL_GetPerformanceCounter();
+    WaitForRefresh();
+    // A picture that did not change is not sent again; one that did, only where it changed.
+    if (!renderer.changedRects().empty() || fullRepaint) Present(renderer.frame(), renderer.changedRects());
+    const auto shown = std::chrono::steady_clock::now();
+    if (lastShown.time_since_epoch().count() != 0 && intervals.size() < MAX_INTERVALS)
+        intervals.push_back(std::chrono::duration<float, std::milli>(shown - lastShown).count());
+    lastShown = shown;
+}
+
+void SdlBackend::WaitForRefresh() {
+    // One picture per refresh of the display, so a window in the corner does not take a whole
+    // core: pictures go out on the ticks of a clock at the refresh rate. Sleeping to a
+    // deadline, not for a rounded-down count of milliseconds, keeps the rate from drifting; a
+    // frame that overran by more than a refresh starts the clock again rather than rushing.
+    using Clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
+    const Clock::time_point now = Clock::now();
+    if (nextFrame.time_since_epoch().count() == 0 || now - nextFrame > period) nextFrame = now;
+    if (nextFrame > now) std::this_thread::sleep_until(nextFrame);
+    nextFrame += period;
+}
+
+void SdlBackend::LogPacing() {
+    if (intervals.size() < 2) return;
+    std::vector<float> sorted = intervals;
+    std::sort(sorted.begin(), sorted.end());
+    char line[160];
+    std::snprintf(line, sizeof line, "Pacing: %zu frames at %.1f Hz, interval median %.2f ms, p99 %.2f ms",
+                  sorted.size(), 1 / frameSeconds, sorted[sorted.size() / 2],
+                  sorted[sorted.size() * 99 / 100]);
+    Log::Info(line);
+    intervals.clear();
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
@@ -28,7 +30,8 @@ class X11EarlyWindow;
 // over (X11EarlyWindow); the splash is drawn meanwhile on a second thread. The
 // picture goes to the window's own surface: the game draws every pixel itself, so no GPU
 // driver is loaded (its start costs more than a whole frame of copying). Presents are paced to
-// the display's refresh rate (60 a second when it is unknown), the letterbox bars are black.
+// the display's refresh rate (60 a second when it is unknown), the letterbox bars are black; a frame that
+// changed nothing is not sent again, one that did only where it changed.
 class SdlBackend final : public Backend {
   public:
     static constexpr int REFERENCE_WIDTH = 1920, REFERENCE_HEIGHT = 1080;
@@ -54,7 +57,8 @@ class SdlBackend final : public Backend {
     // The window's surface, fetched again after a resize; nullptr when there is none.
     SDL_Surface* WindowSurface();
     void DrawableSize(int& width, int& height) const;
-    void Present(const RenderTexture& frame);
+    // `parts`: where the picture changed since the last (none: all of it).
+    void Present(const RenderTexture& frame, const std::vector<SceneRenderer::PixelRect>& parts);
     void Layout();
     void Handle(const SDL_Event& e, Scene& scene, bool& running);
     Vector2 ToScreen(float windowX, float windowY) const;
@@ -64,8 +68,8 @@ class SdlBackend final : public Backend {
 
     SDL_Window* window = nullptr;
     std::unique_ptr<X11EarlyWindow> early;  // the window's owner when it was opened before SDL
-    SDL_Surface* surface = nullptr;  // the window's, owned by SDL
-    SDL_Surface* scaled = nullptr;   // the picture in the window's format, for scaling up
+    SDL_Surface* surface = nullptr;         // the window's, owned by SDL
+    SDL_Surface* scaled = nullptr;          // the picture in the window's format, for scaling up
     bool surfaceStale = true;
     Rect letterbox;  // in drawable pixels
     int pictureWidth = REFERENCE_WIDTH, pictureHeight = REFERENCE_HEIGHT;
@@ -76,8 +80,15 @@ class SdlBackend final : public Backend {
     Rect textInputBox;  // the focused field's box, in screen pixels
     bool started = false;
     bool fullRepaint = true;  // the letterbox bars need drawing
+    // Waits for the next tick of the refresh clock.
+    void WaitForRefresh();
+    // The intervals between pictures (median, p99) as one log line, when the window closes.
+    void LogPacing();
+
     double frameSeconds = 1.0 / 60;
-    unsigned long long lastPresent = 0;
+    std::chrono::steady_clock::time_point nextFrame, lastShown;
+    static constexpr size_t MAX_INTERVALS = 60 * 60 * 60;  // an hour at 60 a second
+    std::vector<float> intervals;                          // ms
 };
 
 }  // namespace engine
