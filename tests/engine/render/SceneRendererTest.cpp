@@ -403,7 +403,9 @@ TEST_F(RenderTest, OnlyTheTilesThatChangedAreDrawnAgain) {
     scene.RunFrame();
     const RenderTexture& frame = Draw();
     EXPECT_GT(changedPixels(), 0);
-    EXPECT_LE(changedPixels(), 6 * SceneRenderer::TILE * SceneRenderer::TILE);
+    // A 40-pixel box (and the pixel the rasterizer may touch around it) lies on at most 3 x 3
+    // tiles where it was and 3 x 3 where it is.
+    EXPECT_LE(changedPixels(), 2 * 9 * SceneRenderer::TILE * SceneRenderer::TILE);
     SceneRenderer whole;
     whole.Render(scene);
     EXPECT_TRUE(std::equal(frame.Pixels(), frame.Pixels() + size_t(W) * H, whole.frame().Pixels()));
