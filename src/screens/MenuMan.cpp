@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/TypeRegistry.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
 #include "frame/Director.h"
 #include "frame/Formatter.h"
@@ -150,6 +152,14 @@ void MenuMan::OnEnable() {
         if (auto* text = SceneExtension::FindAndGetComponent<TextLocalizer>(intl2, "Text"))
             text->SetKey(Gb::AppType() == AppType::Kanji2 ? TextKey::intl2w : TextKey::intl2);
     SoundMan::PlayBgm("menu", true);
+    // The opponents' faces show once a grade is pressed: decoded on the menu's quiet frames,
+    // not all in that press's frame.
+    if (engine::Renderer* renderer = engine::Renderer::Current())
+        for (int c = 1; c <= 5 && c < static_cast<int>(Com::list().size()); ++c) {
+            const engine::Sprite face = MenuManLinks::FaceSprite(c);
+            renderer->Prefetch(face.texture && face.texture->pixels().empty() ? face.texture->path()
+                                                                              : face.path);
+        }
 }
 
 void MenuMan::Update() {
