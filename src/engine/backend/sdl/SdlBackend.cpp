@@ -371,6 +371,9 @@ void SdlBackend::Handle(const SDL_Event& e, Scene& scene, bool& running) {
                     surfaceStale = true;  // SDL makes a new surface of the new size
                     Layout();
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    fullRepaint = true;  // what was covered shows again: it is sent whole
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     SetPaused(scene, true);
