@@ -62,17 +62,25 @@ constexpr float SHARE_NOTE_SECONDS = 2.5f;
 // Widest the comment may be, within a 4:3 screen.
 constexpr float CONGRATS_WIDTH = 1380;
 
-float Now() { return engine::Time::time(); }
+float Now() {
+    return engine::Time::time();
+}
 
-engine::Transform* T(engine::Component* c) { return c ? c->transform() : nullptr; }
+engine::Transform* T(engine::Component* c) {
+    return c ? c->transform() : nullptr;
+}
 
 void Active(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-std::string Text(std::string_view key) { return TextManager::Get(key); }
+std::string Text(std::string_view key) {
+    return TextManager::Get(key);
+}
 
-FaceCont* Faces() { return Gb::FaceCont(); }
+FaceCont* Faces() {
+    return Gb::FaceCont();
+}
 
 // Removes line breaks (a praise word may be written over two lines).
 std::string OneLine(std::string s) {
@@ -85,26 +93,21 @@ std::string OneLine(std::string s) {
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-void ResultMan::Awake() { InitIfNeeded(); }
+void ResultMan::Awake() {
+    InitIfNeeded();
+}
 
 void ResultMan::Init() {
-    const std::array<std::pair<RSTEP, float>, 28> lengths = {{
-        {RSTEP::TITLE, 3.5f}, {RSTEP::PP1, 2.5f},   {RSTEP::FAST1, 0.5f},  {RSTEP::FAST2, 3},
-        {RSTEP::FAST3, 1},    {RSTEP::FAST4, 0},    {RSTEP::EXACT1, 0.5f}, {RSTEP::EXACT2, 3},
-        {RSTEP::EXACT3, 1},   {RSTEP::EXACT4, 0},   {RSTEP::RS1, 0.25f},   {RSTEP::RS2, 0},
-        {RSTEP::RS3, 2},      {RSTEP::RS4, 0},      {RSTEP::RS5, 8},       {RSTEP::RS6, 0},
-        {RSTEP::CM1, 2},      {RSTEP::CM2, 0},      {RSTEP::DRAW1, 4},     {RSTEP::DRAW2, 4},
-        {RSTEP::DRAW3, 0},    {RSTEP::SLOT1, 0},    {RSTEP::SLOT2, 0},     {RSTEP::SLOT3, 2.5f},
-        {RSTEP::SLOT4, 0},    {RSTEP::SLOT5, 0},    {RSTEP::SLOT6, 0},     {RSTEP::REVIEW, 0},
-    }};
-    for (const auto& [s, l] : lengths)
-        stepLength[static_cast<size_t>(s)] = l;
     director = Gb::Director();
     gs = Gb::GameStatus();
     engine::GameObject* self = gameObject();
     auto find = [self](const char* name) { return SceneExtension::FindChild(self, name); };
-    auto img = [self](const char* name) { return SceneExtension::FindAndGetComponent<engine::Image>(self, name); };
-    auto btn = [self](const char* name) { return SceneExtension::FindAndGetComponent<engine::Button>(self, name); };
+    auto img = [self](const char* name) {
+        return SceneExtension::FindAndGetComponent<engine::Image>(self, name);
+    };
+    auto btn = [self](const char* name) {
+        return SceneExtension::FindAndGetComponent<engine::Button>(self, name);
+    };
     auto ps = [](const char* name) {
         engine::GameObject* o = Gb::FindGo(name);
         if (!o && engine::Scene::Current()) o = engine::Scene::Current()->Find(name);
@@ -142,7 +145,8 @@ void ResultMan::Init() {
     for (int i = 0; i < 4; ++i)
         txtSlot[i] = Lbl(("txtSlot" + std::to_string(i)).c_str());
     for (int i = 0; i < 2; ++i)
-        if (txtPlayerWinner[i] && txtPlayerWinner[i]->rect()) winnerPivot[i] = txtPlayerWinner[i]->rect()->pivot();
+        if (txtPlayerWinner[i] && txtPlayerWinner[i]->rect())
+            winnerPivot[i] = txtPlayerWinner[i]->rect()->pivot();
     TransformMemory::Set(self, true);
     if (txtSlotTitle) txtSlotTitleY = txtSlotTitle->transform()->localPosition().y;
 }
@@ -151,7 +155,9 @@ engine::Label* ResultMan::Lbl(const char* name) const {
     return SceneExtension::FindAndGetComponent<engine::Label>(gameObject(), name);
 }
 
-int ResultMan::Owner() const { return gs && gs->you == 1 ? 1 : 0; }
+int ResultMan::Owner() const {
+    return gs && gs->you == 1 ? 1 : 0;
+}
 
 void ResultMan::OnEnable() {
     InitIfNeeded();
@@ -198,8 +204,9 @@ bool ResultMan::IsMedal(const GameStatus& gs) {
            gs.DisabledQuizCount() == 0;
 }
 
-const std::vector<int> ResultMan::slotPointMaster = {-70, -40, -40, 1,  1,  10, 10, 20,  20,  30,  30,  30,  30, 50,
-                                                     50,  50,  50,  50, 80, 80, 80, 80, 100, 100, 100, 150, 200};
+const std::vector<int> ResultMan::slotPointMaster = {-70, -40, -40, 1,  1,   10,  10,  20,  20,
+                                                     30,  30,  30,  30, 50,  50,  50,  50,  50,
+                                                     80,  80,  80,  80, 100, 100, 100, 150, 200};
 const std::vector<int> ResultMan::slotPointMasterTreating = [] {
     std::vector<int> t{1};
     t.insert(t.end(), 7, 100);
@@ -274,8 +281,8 @@ std::string ResultMan::ShareText(const GameStatus& gs) {
         praise = Util::GetRubyBody(
             OneLine(Gb::GetPraiseWord(false, engine::Random::Range(0, Gb::PraiseWordCnt()))));
     return Formatter::Format(Text(key), Util::GetRubyBody(gs.LevelName()), gs.score[0], gs.score[1],
-                             other ? TextManager::Get(other->comName) : std::string(), Text(won ? "won" : "lost"),
-                             praise);
+                             other ? TextManager::Get(other->comName) : std::string(),
+                             Text(won ? "won" : "lost"), praise);
 }
 
 engine::Color ResultMan::GetPlayerColor(int p) {
@@ -324,14 +331,16 @@ void ResultMan::SetStep(RSTEP newStep) {
 void ResultMan::Update() {
     if (!gs) return;
     stepElapsedTime = Now() - stepStartedTime;
-    UpdateStep();
+    if (step < RSTEP::LAST)
+        if (void(ResultMan::*update)() = steps[static_cast<size_t>(step)].update) (this->*update)();
     UpdateGlitter();
-    const float len = step < RSTEP::LAST ? stepLength[static_cast<size_t>(step)] : 0;
+    const float len = step < RSTEP::LAST ? steps[static_cast<size_t>(step)].length : 0;
     if (len > 0 && stepElapsedTime > len) SetStep(static_cast<RSTEP>(static_cast<int>(step) + 1));
 }
 
 void ResultMan::UpdateGlitter() {
-    if (!imgGlitter || !imgGlitter->gameObject()->activeInHierarchy() || Tweens::IsTweening(imgGlitter)) return;
+    if (!imgGlitter || !imgGlitter->gameObject()->activeInHierarchy() || Tweens::IsTweening(imgGlitter))
+        return;
     engine::Transform* t = imgGlitter->transform();
     const float x = engine::Random::Range(-50.f, 50.f);
     const float y = engine::Random::Range(-50.f, 50.f);
@@ -343,8 +352,8 @@ void ResultMan::UpdateGlitter() {
 
 void ResultMan::CleanupObj() {
     Tweens::CompleteAll();
-    for (engine::Label* l : {txtResult, txtMessage, txtMessage2, txtCongrats, txtChanceSlot, txtDraw, txtSlotTitle,
-                             txtTouch})
+    for (engine::Label* l :
+         {txtResult, txtMessage, txtMessage2, txtCongrats, txtChanceSlot, txtDraw, txtSlotTitle, txtTouch})
         Active(l, false);
     if (txtSlotTitle) txtSlotTitle->SetColor(engine::Color::White());
     Active(imgCrown, false);
@@ -363,7 +372,8 @@ void ResultMan::CleanupObj() {
     if (txtPlayerWinner[0]) txtPlayerWinner[0]->SetAlignment(engine::TextAlignment::CaplineRight);
     if (txtPlayerWinner[1]) txtPlayerWinner[1]->SetAlignment(engine::TextAlignment::CaplineLeft);
     for (int i = 0; i < 2; ++i)
-        if (txtPlayerWinner[i] && txtPlayerWinner[i]->rect()) txtPlayerWinner[i]->rect()->SetPivot(winnerPivot[i]);
+        if (txtPlayerWinner[i] && txtPlayerWinner[i]->rect())
+            txtPlayerWinner[i]->rect()->SetPivot(winnerPivot[i]);
     if (goSlot) {
         goSlot->SetActive(false);
         TransformMemory::Reset(goSlot);
@@ -381,7 +391,7 @@ void ResultMan::Exit(ScreenMode mode) {
 void ResultMan::OnBtnPressed(const std::string& id) {
     if (!gs) return;
     if (id == "bg") {
-        static constexpr RSTEP SKIPPABLE[] = {RSTEP::TITLE, RSTEP::PP1,    RSTEP::FAST2, RSTEP::FAST4,
+        static constexpr RSTEP SKIPPABLE[] = {RSTEP::TITLE,  RSTEP::PP1,    RSTEP::FAST2, RSTEP::FAST4,
                                               RSTEP::EXACT2, RSTEP::EXACT4, RSTEP::RS5};
         // Far back, not 0: a skip soon after start-up must end the step too.
         if (std::find(std::begin(SKIPPABLE), std::end(SKIPPABLE), step) != std::end(SKIPPABLE))
@@ -515,340 +525,420 @@ void ResultMan::PrizeAnnounce() {
     }
 }
 
-bool ResultMan::Enter(RSTEP s) {
+// ---------------------------------------------------------------------------------------------
+// The steps, in their order: each step's entry (false when it went on to another step) and its
+// per-frame part.
+
+bool ResultMan::EnterTitle() {
+    if (txtResult) {
+        Active(txtResult, true);
+        engine::Transform* t = txtResult->transform();
+        engine::Sequence seq = Tweens::NewSequence();
+        seq.Append(Tweens::Scale(t, t->localScale(), 1.75f).From(Vector3{4, 4, 4}).SetEase(Ease::InCubic));
+        seq.Append(Tweens::ShakePosition(t, 0.5f, 80, 100, 100, true));
+    }
+    afterFast = false;
+    return true;
+}
+
+bool ResultMan::EnterPp1() {
+    if (!gs->prizeEnabled[0] && !gs->prizeEnabled[1]) {
+        SetStep(RSTEP::RS1);
+        return false;
+    }
+    Active(txtResult, false);
+    if (txtMessage) {
+        ShowName(txtMessage, Text("present_each_prize"), Gb::RubySize());
+        txtMessage->transform()->SetLocalPosition({960, 0, 0});
+        engine::Sequence seq = Tweens::NewSequence();
+        seq.Append(Tweens::LocalMoveX(txtMessage->transform(), 0, 0.5f));
+        seq.Append(Tweens::LocalMoveX(txtMessage->transform(), -960, 0.5f).SetDelay(1.5f));
+    }
+    if (FaceCont* f = Faces()) f->Show(true);
+    return true;
+}
+
+bool ResultMan::EnterFast1() {
+    if (!gs->prizeEnabled[0]) {
+        SetStep(RSTEP::EXACT1);
+        return false;
+    }
+    PrizeEntry(true);
+    return true;
+}
+
+bool ResultMan::EnterFast2() {
+    PrizeFigures();
+    return true;
+}
+
+void ResultMan::UpdateFast2() {
+    PrizeFiguresRoll(true);
+}
+
+bool ResultMan::EnterFast3() {
+    PrizeFiguresShow(true);
+    return true;
+}
+
+bool ResultMan::EnterFast4() {
+    slotPlayer =
+        director && director->debug ? 0 : DecidePrize(gs->GetMeanAnswerTime(0), gs->GetMeanAnswerTime(1));
+    PrizeAnnounce();
+    return true;
+}
+
+void ResultMan::UpdateFast4() {
+    AfterPrizeAnnounce(RSTEP::EXACT1);
+}
+
+bool ResultMan::EnterExact1() {
+    if (!gs->prizeEnabled[1]) {
+        SetStep(RSTEP::RS1);
+        return false;
+    }
+    PrizeEntry(false);
+    afterFast = true;
+    return true;
+}
+
+bool ResultMan::EnterExact2() {
+    PrizeFigures();
+    return true;
+}
+
+void ResultMan::UpdateExact2() {
+    PrizeFiguresRoll(false);
+}
+
+bool ResultMan::EnterExact3() {
+    PrizeFiguresShow(false);
+    return true;
+}
+
+bool ResultMan::EnterExact4() {
+    slotPlayer = director && director->debug
+                     ? 0
+                     : DecidePrize(static_cast<float>(gs->wrongCnt[0]), static_cast<float>(gs->wrongCnt[1]));
+    PrizeAnnounce();
+    return true;
+}
+
+void ResultMan::UpdateExact4() {
+    AfterPrizeAnnounce(RSTEP::RS1);
+}
+
+// A drawn prize goes on to the next prize after its announcement; a won one to its winner's spin.
+void ResultMan::AfterPrizeAnnounce(RSTEP afterDraw) {
+    if (prizeDraw && Elapsed() > 4)
+        SetStep(afterDraw);
+    else if (!prizeDraw && Elapsed() > 2)
+        SetStep(RSTEP::SLOT1);
+}
+
+bool ResultMan::EnterRs1() {
     GameStatus& g = *gs;
-    const float ruby = Gb::RubySize();
-    switch (s) {
-        case RSTEP::TITLE:
-            if (txtResult) {
-                Active(txtResult, true);
-                engine::Transform* t = txtResult->transform();
-                engine::Sequence seq = Tweens::NewSequence();
-                seq.Append(Tweens::Scale(t, t->localScale(), 1.75f).From(Vector3{4, 4, 4}).SetEase(Ease::InCubic));
-                seq.Append(Tweens::ShakePosition(t, 0.5f, 80, 100, 100, true));
-            }
-            afterFast = false;
-            break;
-        case RSTEP::PP1:
-            if (!g.prizeEnabled[0] && !g.prizeEnabled[1]) {
-                SetStep(RSTEP::RS1);
-                return false;
-            }
-            Active(txtResult, false);
-            if (txtMessage) {
-                ShowName(txtMessage, Text("present_each_prize"), ruby);
-                txtMessage->transform()->SetLocalPosition({960, 0, 0});
-                engine::Sequence seq = Tweens::NewSequence();
-                seq.Append(Tweens::LocalMoveX(txtMessage->transform(), 0, 0.5f));
-                seq.Append(Tweens::LocalMoveX(txtMessage->transform(), -960, 0.5f).SetDelay(1.5f));
-            }
-            if (FaceCont* f = Faces()) f->Show(true);
-            break;
-        case RSTEP::FAST1:
-            if (!g.prizeEnabled[0]) {
-                SetStep(RSTEP::EXACT1);
-                return false;
-            }
-            PrizeEntry(true);
-            break;
-        case RSTEP::FAST2:
-        case RSTEP::EXACT2:
-            PrizeFigures();
-            break;
-        case RSTEP::FAST3:
-            PrizeFiguresShow(true);
-            break;
-        case RSTEP::FAST4:
-            slotPlayer = director && director->debug ? 0 : DecidePrize(g.GetMeanAnswerTime(0), g.GetMeanAnswerTime(1));
-            PrizeAnnounce();
-            break;
-        case RSTEP::EXACT1:
-            if (!g.prizeEnabled[1]) {
-                SetStep(RSTEP::RS1);
-                return false;
-            }
-            PrizeEntry(false);
-            afterFast = true;
-            break;
-        case RSTEP::EXACT3:
-            PrizeFiguresShow(false);
-            break;
-        case RSTEP::EXACT4:
-            slotPlayer = director && director->debug
-                             ? 0
-                             : DecidePrize(static_cast<float>(g.wrongCnt[0]), static_cast<float>(g.wrongCnt[1]));
-            PrizeAnnounce();
-            break;
-        case RSTEP::RS1: {
-            // A tie records nothing yet: the sudden death that follows decides the play, which
-            // is then recorded once. A demonstration play is never recorded.
-            if (!g.isDemo && g.Winner() >= 0)
-                g.UpdateResults();
-            else
-                g.ClearGameStatus();
-            CleanupObj();
-            if (FaceCont* f = Faces()) f->Hide();
-            if (txtMessage) {
-                ShowName(txtMessage, Text("winner_is"), ruby);
-                txtMessage->transform()->SetLocalPosition({960, MESSAGE_Y, 0});
-                Tweens::LocalMoveX(txtMessage->transform(), 0, 0.5f);
-            }
-            break;
-        }
-        case RSTEP::RS2: {
-            for (int i = 0; i < 2; ++i) {
-                engine::Label* l = txtPlayerWinner[i];
-                if (!l) continue;
-                SceneExtension::SetLocalPositionX(l->transform(), i == 0 ? -1000.f : 1000.f);
-                l->SetText(g.GetPlayerName(i));
-                Active(l, true);
-            }
-            if (psThunder) psThunder->Play();
-            rs2X = 0;
-            rs2Duration = Rs2Duration(std::abs(g.score[0] - g.score[1]));
-            break;
-        }
-        case RSTEP::RS3: {
-            const int w = g.Winner();
-            if (w < 0) {
-                for (int i = 0; i < 2; ++i)
-                    if (txtPlayerWinner[i])
-                        Tweens::LocalMoveX(txtPlayerWinner[i]->transform(), i == 0 ? -1200.f : 1200.f, 0.4f);
-            } else if (txtPlayerWinner[w] && txtPlayerWinner[1 - w]) {
-                engine::Label* win = txtPlayerWinner[w];
-                engine::Label* lose = txtPlayerWinner[1 - w];
-                engine::Transform* t = win->transform();
-                const float x = t->localPosition().x;
-                const float pw = win->preferredWidth();
-                const float sx = t->localScale().x;
-                Tweens::LocalMoveX(lose->transform(), w == 0 ? 1200.f : -1200.f, 0.4f);
-                Tweens::Rotate(lose->transform(), {0, 0, 3600}, 0.4f, engine::RotateMode::Beyond360).SetRelative();
-                win->SetAlignment(engine::TextAlignment::Capline);
-                SceneExtension::SetLocalPositionX(t, x + pw * sx * (w == 0 ? -0.5f : 0.5f));
-                if (auto* rt = win->rect()) rt->SetPivot({0.5f, 0.3f});
-                Tweens::LocalMoveX(t, 0, 0.35f).SetEase(Ease::OutBack, 20);
-                Tweens::ScaleX(t, 0.5f, 0.5f).SetEase(Ease::OutBack, 0.5f);
-                Tweens::Scale(t, Vector3{0.5f, t->localScale().y, t->localScale().z} * 1.4f, 0.25f)
-                    .SetDelay(0.5f)
-                    .SetLoops(2, engine::LoopType::Yoyo);
-            }
-            if (psThunder) psThunder->Stop();
-            SoundMan::PlaySe("throw");
-            break;
-        }
-        case RSTEP::RS4: {
-            if (GameStatusBox* h = Gb::GameStatusBox()) {
-                h->Refresh(-1);
-                h->ShowScore(true, 0);
-            }
-            FaceCont* f = Faces();
-            if (f) {
-                f->SetPosition(false, 0.333f, 0);
-                f->Show(true);
-            }
-            const int w = g.Winner();
-            if (w < 0) {
-                engine::Ref<ResultMan> self(this);
-                Tweens::DelayedCall(0.001f, [self] {
-                    if (self) self->SetStep(RSTEP::DRAW1);
-                });
-                break;
-            }
-            if (f) {
-                for (int p = 0; p < 2; ++p) {
-                    f->DoFaceDeco(p, FaceDeco::None, 0);
-                    f->SetEmotion(p, p == w ? FaceEmo::Win : FaceEmo::Lose, 3600);
-                }
-            }
-            if (psKamifubuki) psKamifubuki->Play();
-            if (txtCongrats) {
-                txtCongrats->SetText("");
-                Active(txtCongrats, true);
-            }
-            const int you = Owner();
-            const Com* other = g.com[static_cast<size_t>(1 - you)];
-            congratsPrefix.clear();
-            if (g.IsHumanVsCom() && other) {
-                // The opponent's own line: gloating when it won, conceding when the owner did.
-                const TextKey k = w == you ? other->GetLoseTextKey() : other->GetWinTextKey();
-                congrats = TextManager::Get(k);
-                congratsPrefix = TextManager::Get(other->comName) + (TextManager::IsJp() ? "" : " ");
-            } else {
-                congrats = OneLine(Text("congrats") + " " +
-                                   Gb::GetPraiseWord(true, engine::Random::Range(0, Gb::PraiseWordCnt())));
-            }
-            if (txtTouch) SceneExtension::SetTextWithRuby(txtTouch, Text("please_touch"), ruby);
-            const bool comWon = g.IsCom(1 - you) && w != you;
-            SoundMan::PlaySe(comWon ? "lose" : "win");
-            const bool tensai = other && other->Index() == 5;
-            Tweens::DelayedCall(2.2f, [comWon, tensai] {
-                if (!comWon) SoundMan::PlaySe(tensai ? "tensai" : "clapping");
-            });
-            break;
-        }
-        case RSTEP::RS5: {
-            if (!IsMedal(g)) {
-                SetStep(RSTEP::RS6);
-                return false;
-            }
-            const Com* other = g.com[static_cast<size_t>(Other())];
-            const int idx = std::clamp(other->Index(), 1, 5);
-            static constexpr const char* COLOURS[] = {"green", "blue", "bronze", "silver", "gold"};
-            if (txtMessage2) {
-                SceneExtension::SetTextWithRuby(
-                    txtMessage2, Formatter::Format(Text("got_medal"), g.LevelName(), Text(COLOURS[idx - 1])), ruby);
-                SceneExtension::SetPreferredWidth(txtMessage2, 1);
-                // Slides in along its own row, between the winner's name and the comment.
-                txtMessage2->transform()->SetLocalPosition({0, MEDAL_LINE_Y, 0});
-                Tweens::LocalMoveX(txtMessage2->transform(), 0, 1).From(-1500);
-                Active(txtMessage2, true);
-            }
-            if (imgMedal) {
-                imgMedal->SetSprite(spriteMedal[static_cast<size_t>(idx - 1)]);
-                engine::Transform* t = imgMedal->transform();
-                SceneExtension::SetLocalPositionX(t, MEDAL_X);
-                Tweens::LocalMoveY(t, t->localPosition().y, 1).From(1000);
-                t->SetLocalScale({1, 1, 1});
-                Tweens::Scale(t, 1.3f, 8).SetDelay(1);
-                Active(imgMedal, true);
-            }
-            SoundMan::PlaySe("medal");
-            engine::Ref<engine::ParticleSystem> prize(psSlotPrize);
-            Tweens::DelayedCall(1, [prize] {
-                if (prize) prize->Play();
-            });
-            break;
-        }
-        case RSTEP::RS6:
-            Active(imgMedal, false);
-            Active(txtMessage2, false);
-            for (engine::Button* b : {btnReturn, btnShare}) {
-                if (!b) continue;
-                Active(b, true);
-                b->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
-                Tweens::Scale(b->transform(), 1.1f, 1).SetLoops(-1, engine::LoopType::Yoyo);
-            }
-            break;
-        case RSTEP::CM1:
-            GotoGetChallenge();
-            if (!gameObject()->activeInHierarchy()) return false;  // nothing to offer: the screen was left
-            Active(imgCMBase, true);
-            // The sponsor texts take the screen: the ranking's name and comment make way.
-            for (engine::Label* l : {txtPlayerWinner[0], txtPlayerWinner[1], txtCongrats})
-                Active(l, false);
-            for (int i = 0; i < 2; ++i) {
-                engine::Label* l = i == 0 ? txtMessage : txtMessage2;
-                if (!l) continue;
-                SceneExtension::SetTextWithRuby(l, Text(i == 0 ? "sponser1" : "sponser2"), ruby);
-                SceneExtension::SetPreferredWidth(l, 0.6f);
-                l->transform()->SetLocalPosition({0, i == 0 ? 40.f : -40.f, 0});
-                Tweens::LocalMoveX(l->transform(), 0, 0.5f).From(960);
-                Active(l, true);
-            }
-            if (psKamifubuki) psKamifubuki->Stop();
-            SoundMan::FadeBgm(0, 2);
-            break;
-        case RSTEP::CM2:
-            GotoGetChallenge();
-            break;
-        case RSTEP::DRAW1:
-            PopDraw();
-            break;
-        case RSTEP::DRAW2:
-            CleanupObj();
-            if (txtMessage) {
-                ShowName(txtMessage, Text("extra_quiz"), ruby);
-                txtMessage->transform()->SetLocalPosition({960, 0, 0});
-                engine::Sequence seq = Tweens::NewSequence();
-                seq.Append(Tweens::LocalMoveX(txtMessage->transform(), 0, 0.5f));
-                seq.Append(Tweens::LocalMoveX(txtMessage->transform(), -960, 0.5f).SetDelay(3));
-            }
-            break;
-        case RSTEP::DRAW3:
-            g.InitSuddenDeath();
-            g.SaveGameStatus();
-            Exit(ScreenMode::QZ_TITLE);
-            break;
-        case RSTEP::SLOT1:
-        case RSTEP::SLOT2:
-        case RSTEP::SLOT3:
-        case RSTEP::SLOT4:
-        case RSTEP::SLOT5:
-        case RSTEP::SLOT6:
-            return EnterSlot(s);
-        default:
-            break;
+    // A tie records nothing yet: the sudden death that follows decides the play, which is then
+    // recorded once. A demonstration play is never recorded.
+    if (!g.isDemo && g.Winner() >= 0)
+        g.UpdateResults();
+    else
+        g.ClearGameStatus();
+    CleanupObj();
+    if (FaceCont* f = Faces()) f->Hide();
+    if (txtMessage) {
+        ShowName(txtMessage, Text("winner_is"), Gb::RubySize());
+        txtMessage->transform()->SetLocalPosition({960, MESSAGE_Y, 0});
+        Tweens::LocalMoveX(txtMessage->transform(), 0, 0.5f);
     }
     return true;
 }
 
-void ResultMan::UpdateStep() {
-    GameStatus& g = *gs;
-    switch (step) {
-        case RSTEP::FAST2:
-        case RSTEP::EXACT2:
-            PrizeFiguresRoll(step == RSTEP::FAST2);
-            break;
-        case RSTEP::FAST4:
-        case RSTEP::EXACT4:
-            if (prizeDraw && Elapsed() > 4)
-                SetStep(step == RSTEP::FAST4 ? RSTEP::EXACT1 : RSTEP::RS1);
-            else if (!prizeDraw && Elapsed() > 2)
-                SetStep(RSTEP::SLOT1);
-            break;
-        case RSTEP::RS2: {
-            rs2X += engine::Random::Value() * engine::Random::Value() * engine::Random::Value() * 40 *
-                    static_cast<float>(Util::RandSgn());
-            for (int i = 0; i < 2; ++i) {
-                engine::Label* l = txtPlayerWinner[i];
-                if (!l) continue;
-                engine::Transform* t = l->transform();
-                const float d = i == 0 ? 1.f : -1.f;
-                // Each name leans towards the centre from its own side of it, never over the other.
-                const float x = engine::Lerp(t->localPosition().x, rs2X - d * RS2_GAP, 0.25f) +
-                                engine::Random::Value() * 28 * d * t->localScale().x;
-                const float y = TransformMemory::Get(t).localPosition.y + engine::Random::Range(-7.f, 7.f);
-                t->SetLocalPosition({x, y, t->localPosition().z});
-                SceneExtension::SetLocalScaleX(
-                    t, (1 - Elapsed() * (engine::Random::Value() * 0.025f + 0.075f)) * 0.5f);
-            }
-            if (Elapsed() > rs2Duration) SetStep(RSTEP::RS3);
-            break;
-        }
-        case RSTEP::RS4: {
-            if (g.Winner() < 0 || Elapsed() < 1 || !txtCongrats) break;
-            const float gap = TextManager::IsJp() ? 0.1f : 0.075f;
-            if (Now() - subStepStartedTime < gap) break;
-            subStep += 1;
-            subStepStartedTime = Now();
-            subStep = Util::SkipRubyCtrlChr(congrats, subStep);
-            const int len = Utf16::Length(congrats);
-            SceneExtension::SetTextWithRuby(
-                txtCongrats, congratsPrefix + Utf16::Substring(congrats, 0, std::min(subStep + 1, len)), Gb::RubySize());
-            const float pw = txtCongrats->preferredWidth();
-            SceneExtension::SetLocalScaleX(txtCongrats->transform(),
-                                           std::min(0.8f, pw > 0 ? CONGRATS_WIDTH / pw : 0.8f));
-            SoundMan::PlaySe("slot_tick");
-            if (subStep >= len) SetStep(RSTEP::RS5);
-            break;
-        }
-        case RSTEP::RS6: {
-            const int w = g.Winner();
-            if (w >= 0 && txtPlayerWinner[w])
-                if (const auto& m = txtPlayerWinner[w]->fontSharedMaterial()) m->SetFloat("_LightAngle", Elapsed());
-            if (g.isDemo && Elapsed() > 5) {
-                CleanupObj();
-                if (g.InitPlay(director ? director->testQz : QzType::None, director && director->oneQuiz)) {
-                    if (director) director->SetScrMode(ScreenMode::QZ_TITLE);
-                }
-                stepStartedTime = Now();  // a failed restart tries again later, not every frame
-            }
-            break;
-        }
-        default:
-            UpdateSlot();
-            break;
+bool ResultMan::EnterRs2() {
+    for (int i = 0; i < 2; ++i) {
+        engine::Label* l = txtPlayerWinner[i];
+        if (!l) continue;
+        SceneExtension::SetLocalPositionX(l->transform(), i == 0 ? -1000.f : 1000.f);
+        l->SetText(gs->GetPlayerName(i));
+        Active(l, true);
     }
+    if (psThunder) psThunder->Play();
+    rs2X = 0;
+    rs2Duration = Rs2Duration(std::abs(gs->score[0] - gs->score[1]));
+    return true;
+}
+
+void ResultMan::UpdateRs2() {
+    rs2X += engine::Random::Value() * engine::Random::Value() * engine::Random::Value() * 40 *
+            static_cast<float>(Util::RandSgn());
+    for (int i = 0; i < 2; ++i) {
+        engine::Label* l = txtPlayerWinner[i];
+        if (!l) continue;
+        engine::Transform* t = l->transform();
+        const float d = i == 0 ? 1.f : -1.f;
+        // Each name leans towards the centre from its own side of it, never over the other.
+        const float x = engine::Lerp(t->localPosition().x, rs2X - d * RS2_GAP, 0.25f) +
+                        engine::Random::Value() * 28 * d * t->localScale().x;
+        const float y = TransformMemory::Get(t).localPosition.y + engine::Random::Range(-7.f, 7.f);
+        t->SetLocalPosition({x, y, t->localPosition().z});
+        SceneExtension::SetLocalScaleX(t,
+                                       (1 - Elapsed() * (engine::Random::Value() * 0.025f + 0.075f)) * 0.5f);
+    }
+    if (Elapsed() > rs2Duration) SetStep(RSTEP::RS3);
+}
+
+bool ResultMan::EnterRs3() {
+    const int w = gs->Winner();
+    if (w < 0) {
+        for (int i = 0; i < 2; ++i)
+            if (txtPlayerWinner[i])
+                Tweens::LocalMoveX(txtPlayerWinner[i]->transform(), i == 0 ? -1200.f : 1200.f, 0.4f);
+    } else if (txtPlayerWinner[w] && txtPlayerWinner[1 - w]) {
+        engine::Label* win = txtPlayerWinner[w];
+        engine::Label* lose = txtPlayerWinner[1 - w];
+        engine::Transform* t = win->transform();
+        const float x = t->localPosition().x;
+        const float pw = win->preferredWidth();
+        const float sx = t->localScale().x;
+        Tweens::LocalMoveX(lose->transform(), w == 0 ? 1200.f : -1200.f, 0.4f);
+        Tweens::Rotate(lose->transform(), {0, 0, 3600}, 0.4f, engine::RotateMode::Beyond360).SetRelative();
+        win->SetAlignment(engine::TextAlignment::Capline);
+        SceneExtension::SetLocalPositionX(t, x + pw * sx * (w == 0 ? -0.5f : 0.5f));
+        if (auto* rt = win->rect()) rt->SetPivot({0.5f, 0.3f});
+        Tweens::LocalMoveX(t, 0, 0.35f).SetEase(Ease::OutBack, 20);
+        Tweens::ScaleX(t, 0.5f, 0.5f).SetEase(Ease::OutBack, 0.5f);
+        Tweens::Scale(t, Vector3{0.5f, t->localScale().y, t->localScale().z} * 1.4f, 0.25f)
+            .SetDelay(0.5f)
+            .SetLoops(2, engine::LoopType::Yoyo);
+    }
+    if (psThunder) psThunder->Stop();
+    SoundMan::PlaySe("throw");
+    return true;
+}
+
+bool ResultMan::EnterRs4() {
+    GameStatus& g = *gs;
+    if (GameStatusBox* h = Gb::GameStatusBox()) {
+        h->Refresh(-1);
+        h->ShowScore(true, 0);
+    }
+    FaceCont* f = Faces();
+    if (f) {
+        f->SetPosition(false, 0.333f, 0);
+        f->Show(true);
+    }
+    const int w = g.Winner();
+    if (w < 0) {
+        engine::Ref<ResultMan> self(this);
+        Tweens::DelayedCall(0.001f, [self] {
+            if (self) self->SetStep(RSTEP::DRAW1);
+        });
+        return true;
+    }
+    if (f) {
+        for (int p = 0; p < 2; ++p) {
+            f->DoFaceDeco(p, FaceDeco::None, 0);
+            f->SetEmotion(p, p == w ? FaceEmo::Win : FaceEmo::Lose, 3600);
+        }
+    }
+    if (psKamifubuki) psKamifubuki->Play();
+    if (txtCongrats) {
+        txtCongrats->SetText("");
+        Active(txtCongrats, true);
+    }
+    const int you = Owner();
+    const Com* other = g.com[static_cast<size_t>(1 - you)];
+    congratsPrefix.clear();
+    if (g.IsHumanVsCom() && other) {
+        // The opponent's own line: gloating when it won, conceding when the owner did.
+        const TextKey k = w == you ? other->GetLoseTextKey() : other->GetWinTextKey();
+        congrats = TextManager::Get(k);
+        congratsPrefix = TextManager::Get(other->comName) + (TextManager::IsJp() ? "" : " ");
+    } else {
+        congrats = OneLine(Text("congrats") + " " +
+                           Gb::GetPraiseWord(true, engine::Random::Range(0, Gb::PraiseWordCnt())));
+    }
+    if (txtTouch) SceneExtension::SetTextWithRuby(txtTouch, Text("please_touch"), Gb::RubySize());
+    const bool comWon = g.IsCom(1 - you) && w != you;
+    SoundMan::PlaySe(comWon ? "lose" : "win");
+    const bool tensai = other && other->Index() == 5;
+    Tweens::DelayedCall(2.2f, [comWon, tensai] {
+        if (!comWon) SoundMan::PlaySe(tensai ? "tensai" : "clapping");
+    });
+    return true;
+}
+
+// The comment types itself out, a character at a time.
+void ResultMan::UpdateRs4() {
+    if (gs->Winner() < 0 || Elapsed() < 1 || !txtCongrats) return;
+    const float gap = TextManager::IsJp() ? 0.1f : 0.075f;
+    if (Now() - subStepStartedTime < gap) return;
+    subStep += 1;
+    subStepStartedTime = Now();
+    subStep = Util::SkipRubyCtrlChr(congrats, subStep);
+    const int len = Utf16::Length(congrats);
+    SceneExtension::SetTextWithRuby(
+        txtCongrats, congratsPrefix + Utf16::Substring(congrats, 0, std::min(subStep + 1, len)),
+        Gb::RubySize());
+    const float pw = txtCongrats->preferredWidth();
+    SceneExtension::SetLocalScaleX(txtCongrats->transform(),
+                                   std::min(0.8f, pw > 0 ? CONGRATS_WIDTH / pw : 0.8f));
+    SoundMan::PlaySe("slot_tick");
+    if (subStep >= len) SetStep(RSTEP::RS5);
+}
+
+bool ResultMan::EnterRs5() {
+    GameStatus& g = *gs;
+    if (!IsMedal(g)) {
+        SetStep(RSTEP::RS6);
+        return false;
+    }
+    const Com* other = g.com[static_cast<size_t>(Other())];
+    const int idx = std::clamp(other->Index(), 1, 5);
+    static constexpr const char* COLOURS[] = {"green", "blue", "bronze", "silver", "gold"};
+    if (txtMessage2) {
+        SceneExtension::SetTextWithRuby(
+            txtMessage2, Formatter::Format(Text("got_medal"), g.LevelName(), Text(COLOURS[idx - 1])),
+            Gb::RubySize());
+        SceneExtension::SetPreferredWidth(txtMessage2, 1);
+        // Slides in along its own row, between the winner's name and the comment.
+        txtMessage2->transform()->SetLocalPosition({0, MEDAL_LINE_Y, 0});
+        Tweens::LocalMoveX(txtMessage2->transform(), 0, 1).From(-1500);
+        Active(txtMessage2, true);
+    }
+    if (imgMedal) {
+        imgMedal->SetSprite(spriteMedal[static_cast<size_t>(idx - 1)]);
+        engine::Transform* t = imgMedal->transform();
+        SceneExtension::SetLocalPositionX(t, MEDAL_X);
+        Tweens::LocalMoveY(t, t->localPosition().y, 1).From(1000);
+        t->SetLocalScale({1, 1, 1});
+        Tweens::Scale(t, 1.3f, 8).SetDelay(1);
+        Active(imgMedal, true);
+    }
+    SoundMan::PlaySe("medal");
+    engine::Ref<engine::ParticleSystem> prize(psSlotPrize);
+    Tweens::DelayedCall(1, [prize] {
+        if (prize) prize->Play();
+    });
+    return true;
+}
+
+bool ResultMan::EnterRs6() {
+    Active(imgMedal, false);
+    Active(txtMessage2, false);
+    for (engine::Button* b : {btnReturn, btnShare}) {
+        if (!b) continue;
+        Active(b, true);
+        b->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
+        Tweens::Scale(b->transform(), 1.1f, 1).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    return true;
+}
+
+// The winner's name shines; a demonstration starts its next play after a while.
+void ResultMan::UpdateRs6() {
+    GameStatus& g = *gs;
+    const int w = g.Winner();
+    if (w >= 0 && txtPlayerWinner[w])
+        if (const auto& m = txtPlayerWinner[w]->fontSharedMaterial()) m->SetFloat("_LightAngle", Elapsed());
+    if (g.isDemo && Elapsed() > 5) {
+        CleanupObj();
+        if (g.InitPlay(director ? director->testQz : QzType::None, director && director->oneQuiz)) {
+            if (director) director->SetScrMode(ScreenMode::QZ_TITLE);
+        }
+        stepStartedTime = Now();  // a failed restart tries again later, not every frame
+    }
+}
+
+bool ResultMan::EnterCm1() {
+    GotoGetChallenge();
+    if (!gameObject()->activeInHierarchy()) return false;  // nothing to offer: the screen was left
+    Active(imgCMBase, true);
+    // The sponsor texts take the screen: the ranking's name and comment make way.
+    for (engine::Label* l : {txtPlayerWinner[0], txtPlayerWinner[1], txtCongrats})
+        Active(l, false);
+    for (int i = 0; i < 2; ++i) {
+        engine::Label* l = i == 0 ? txtMessage : txtMessage2;
+        if (!l) continue;
+        SceneExtension::SetTextWithRuby(l, Text(i == 0 ? "sponser1" : "sponser2"), Gb::RubySize());
+        SceneExtension::SetPreferredWidth(l, 0.6f);
+        l->transform()->SetLocalPosition({0, i == 0 ? 40.f : -40.f, 0});
+        Tweens::LocalMoveX(l->transform(), 0, 0.5f).From(960);
+        Active(l, true);
+    }
+    if (psKamifubuki) psKamifubuki->Stop();
+    SoundMan::FadeBgm(0, 2);
+    return true;
+}
+
+bool ResultMan::EnterCm2() {
+    GotoGetChallenge();
+    return true;
+}
+
+bool ResultMan::EnterDraw1() {
+    PopDraw();
+    return true;
+}
+
+bool ResultMan::EnterDraw2() {
+    CleanupObj();
+    if (txtMessage) {
+        ShowName(txtMessage, Text("extra_quiz"), Gb::RubySize());
+        txtMessage->transform()->SetLocalPosition({960, 0, 0});
+        engine::Sequence seq = Tweens::NewSequence();
+        seq.Append(Tweens::LocalMoveX(txtMessage->transform(), 0, 0.5f));
+        seq.Append(Tweens::LocalMoveX(txtMessage->transform(), -960, 0.5f).SetDelay(3));
+    }
+    return true;
+}
+
+bool ResultMan::EnterDraw3() {
+    gs->InitSuddenDeath();
+    gs->SaveGameStatus();
+    Exit(ScreenMode::QZ_TITLE);
+    return true;
+}
+
+// Each step's entry, per-frame part and length in seconds of game time (0: the step ends itself),
+// indexed by the step; the slot machine's steps are in ResultManSlot.cpp.
+const ResultMan::StepDef ResultMan::steps[] = {
+    /* NONE   */ {nullptr, nullptr, 0},
+    /* TITLE  */ {&ResultMan::EnterTitle, nullptr, 3.5f},
+    /* PP1    */ {&ResultMan::EnterPp1, nullptr, 2.5f},
+    /* FAST1  */ {&ResultMan::EnterFast1, nullptr, 0.5f},
+    /* FAST2  */ {&ResultMan::EnterFast2, &ResultMan::UpdateFast2, 3},
+    /* FAST3  */ {&ResultMan::EnterFast3, nullptr, 1},
+    /* FAST4  */ {&ResultMan::EnterFast4, &ResultMan::UpdateFast4, 0},
+    /* EXACT1 */ {&ResultMan::EnterExact1, nullptr, 0.5f},
+    /* EXACT2 */ {&ResultMan::EnterExact2, &ResultMan::UpdateExact2, 3},
+    /* EXACT3 */ {&ResultMan::EnterExact3, nullptr, 1},
+    /* EXACT4 */ {&ResultMan::EnterExact4, &ResultMan::UpdateExact4, 0},
+    /* RS1    */ {&ResultMan::EnterRs1, nullptr, 0.25f},
+    /* RS2    */ {&ResultMan::EnterRs2, &ResultMan::UpdateRs2, 0},
+    /* RS3    */ {&ResultMan::EnterRs3, nullptr, 2},
+    /* RS4    */ {&ResultMan::EnterRs4, &ResultMan::UpdateRs4, 0},
+    /* RS5    */ {&ResultMan::EnterRs5, nullptr, 8},
+    /* RS6    */ {&ResultMan::EnterRs6, &ResultMan::UpdateRs6, 0},
+    /* CM1    */ {&ResultMan::EnterCm1, nullptr, 2},
+    /* CM2    */ {&ResultMan::EnterCm2, nullptr, 0},
+    /* DRAW1  */ {&ResultMan::EnterDraw1, nullptr, 4},
+    /* DRAW2  */ {&ResultMan::EnterDraw2, nullptr, 4},
+    /* DRAW3  */ {&ResultMan::EnterDraw3, nullptr, 0},
+    /* SLOT1  */ {&ResultMan::EnterSlot1, &ResultMan::UpdateSlot1, 0},
+    /* SLOT2  */ {nullptr, &ResultMan::UpdateSlot2, 0},
+    /* SLOT3  */ {&ResultMan::EnterSlot3, &ResultMan::UpdateSlot3, 2.5f},
+    /* SLOT4  */ {&ResultMan::EnterSlot4, &ResultMan::UpdateSlot4, 0},
+    /* SLOT5  */ {&ResultMan::EnterSlot5, &ResultMan::UpdateSlot5, 0},
+    /* SLOT6  */ {&ResultMan::EnterSlot6, &ResultMan::UpdateSlot6, 0},
+    /* REVIEW */ {nullptr, nullptr, 0},
+};
+
+bool ResultMan::Enter(RSTEP s) {
+    static_assert(std::size(steps) == static_cast<size_t>(RSTEP::LAST), "one row per step");
+    if (s >= RSTEP::LAST) return true;
+    const StepDef& d = steps[static_cast<size_t>(s)];
+    return d.enter ? (this->*d.enter)() : true;
 }
 
 // ---------------------------------------------------------------------------------------------

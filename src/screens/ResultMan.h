@@ -21,11 +21,38 @@ class ParticleSystem;
 class Director;
 class GameStatus;
 
-// The result screen's steps; the value indexes ResultMan::stepLength.
+// The result screen's steps, in their order; the value indexes ResultMan::steps.
 enum class RSTEP {
-    NONE, TITLE, PP1, FAST1, FAST2, FAST3, FAST4, EXACT1, EXACT2, EXACT3, EXACT4,
-    RS1, RS2, RS3, RS4, RS5, RS6, CM1, CM2, DRAW1, DRAW2, DRAW3,
-    SLOT1, SLOT2, SLOT3, SLOT4, SLOT5, SLOT6, REVIEW, LAST,
+    NONE,
+    TITLE,
+    PP1,
+    FAST1,
+    FAST2,
+    FAST3,
+    FAST4,
+    EXACT1,
+    EXACT2,
+    EXACT3,
+    EXACT4,
+    RS1,
+    RS2,
+    RS3,
+    RS4,
+    RS5,
+    RS6,
+    CM1,
+    CM2,
+    DRAW1,
+    DRAW2,
+    DRAW3,
+    SLOT1,
+    SLOT2,
+    SLOT3,
+    SLOT4,
+    SLOT5,
+    SLOT6,
+    REVIEW,
+    LAST,
 };
 
 // The finale of a play on "ResultRoot": the speed and accuracy prizes, each with a spin of the
@@ -103,13 +130,61 @@ class ResultMan : public ComponentWithInit, public IDiagBtnPressedEventHandler {
     void Update() override;
 
   private:
+    // A step's entry (false when it went on to another step), its per-frame part (either may be
+    // missing) and its length in seconds of game time, 0 for a step that ends itself.
+    struct StepDef {
+        bool (ResultMan::*enter)();
+        void (ResultMan::*update)();
+        float length;
+    };
+    static const StepDef steps[];
+
     // Runs a step's entry; false when the entry went on to another step.
     bool Enter(RSTEP s);
-    bool EnterSlot(RSTEP s);
+    // The steps, in their order.
+    bool EnterTitle();
+    bool EnterPp1();
+    bool EnterFast1();
+    bool EnterFast2();
+    void UpdateFast2();
+    bool EnterFast3();
+    bool EnterFast4();
+    void UpdateFast4();
+    bool EnterExact1();
+    bool EnterExact2();
+    void UpdateExact2();
+    bool EnterExact3();
+    bool EnterExact4();
+    void UpdateExact4();
+    void AfterPrizeAnnounce(RSTEP afterDraw);
+    bool EnterRs1();
+    bool EnterRs2();
+    void UpdateRs2();
+    bool EnterRs3();
+    bool EnterRs4();
+    void UpdateRs4();
+    bool EnterRs5();
+    bool EnterRs6();
+    void UpdateRs6();
+    bool EnterCm1();
+    bool EnterCm2();
+    bool EnterDraw1();
+    bool EnterDraw2();
+    bool EnterDraw3();
+    bool EnterSlot1();
+    void UpdateSlot1();
+    void UpdateSlot2();
+    bool EnterSlot3();
+    void UpdateSlot3();
+    bool EnterSlot4();
+    void UpdateSlot4();
+    bool EnterSlot5();
+    void UpdateSlot5();
+    bool EnterSlot6();
+    void UpdateSlot6();
+
     void ShowChallengeDialog();
-    void UpdateStep();
     void UpdateGlitter();
-    void UpdateSlot();
     void ReelMotion();
     void SlotReactions(int value);
     void PrizeFigures();
@@ -121,6 +196,7 @@ class ResultMan : public ComponentWithInit, public IDiagBtnPressedEventHandler {
     void ShowName(engine::Label* l, const std::string& text, float ruby);
     float Elapsed() const { return stepElapsedTime; }
     int Owner() const;
+    int Spinner() const { return slotPlayer == 1 ? 1 : 0; }  // the prize winner's slot
     int Other() const { return 1 - Owner(); }
     engine::Label* Lbl(const char* name) const;
 
@@ -130,19 +206,21 @@ class ResultMan : public ComponentWithInit, public IDiagBtnPressedEventHandler {
     float stepElapsedTime = 0;
     float subStepStartedTime = 0;
     int subStep = 0;
-    std::array<float, static_cast<int>(RSTEP::LAST)> stepLength{};
     std::string congrats;
     std::string congratsPrefix;
     Director* director = nullptr;
     GameStatus* gs = nullptr;
     engine::GameObject* goSlot = nullptr;
     engine::GameObject* goFaceRootHolder = nullptr;
-    engine::ParticleSystem *psSlot = nullptr, *psSlotPrize = nullptr, *psKamifubuki = nullptr, *psThunder = nullptr;
+    engine::ParticleSystem *psSlot = nullptr, *psSlotPrize = nullptr, *psKamifubuki = nullptr,
+                           *psThunder = nullptr;
     engine::Image *imgCrown = nullptr, *imgGlitter = nullptr, *imgSlotBase = nullptr, *imgCMBase = nullptr,
                   *imgMedal = nullptr;
-    engine::Button *btnYes = nullptr, *btnYes2 = nullptr, *btnNo = nullptr, *btnShare = nullptr, *btnReturn = nullptr;
+    engine::Button *btnYes = nullptr, *btnYes2 = nullptr, *btnNo = nullptr, *btnShare = nullptr,
+                   *btnReturn = nullptr;
     engine::Label *txtSlotTitle = nullptr, *txtTouch = nullptr, *txtResult = nullptr, *txtMessage = nullptr,
-                  *txtMessage2 = nullptr, *txtCongrats = nullptr, *txtChanceSlot = nullptr, *txtDraw = nullptr;
+                  *txtMessage2 = nullptr, *txtCongrats = nullptr, *txtChanceSlot = nullptr,
+                  *txtDraw = nullptr;
     std::array<engine::Label*, 2> txtPlayerName{}, txtPlayerWinner{}, txtScore{};
     std::array<engine::Vector2, 2> winnerPivot{};
     std::array<engine::Label*, 4> txtSlot{};
