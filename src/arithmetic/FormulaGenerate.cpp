@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "arithmetic/Formula.h"
@@ -72,201 +73,247 @@ void Formula::ChooseTypeAndCreate(const LevelSansu& lv, const Decimal& min, cons
     Create(ft, min, max, decDigits);
 }
 
+// ---------------------------------------------------------------------------------------------
+// One generator per formula type: each draws a, b, c and op for an answer range [min, max] (a
+// negative bound stands for the type's own default).
+
+namespace {
+
+void OrDefault(Decimal& bound, int value) {
+    if (bound.IsNegative()) bound = value;
+}
+
+void Add10(Formula& f, Decimal min, Decimal, int) {
+    OrDefault(min, 2);
+    f.a = Random::Range(1, 10);
+    f.b = R(Formula::Max(1, min - f.a), 11 - f.a);
+    f.c = f.a + f.b;
+    f.op = Op::Add;
+}
+
+void Add20(Formula& f, Decimal min, Decimal, int) {
+    OrDefault(min, 2);
+    f.a = Random::Range(2, 10);
+    f.b = R(Formula::Max(2, min - f.a), 10);
+    f.c = f.a + f.b;
+    f.op = Op::Add;
+}
+
+void Sub10(Formula& f, Decimal min, Decimal, int) {
+    OrDefault(min, 1);
+    f.a = R(min + 1, 11);
+    f.b = R(1, f.a - min + 1);
+    f.c = f.a - f.b;
+    f.op = Op::Sub;
+}
+
+void Sub20(Formula& f, Decimal min, Decimal, int) {
+    OrDefault(min, 1);
+    f.a = R(min + 2, 20);
+    f.b = R(2, f.a - min + 1);
+    f.c = f.a - f.b;
+    f.op = Op::Sub;
+}
+
+// Both factors from one range, so that the product meets [min, max].
+void Mul99From(Formula& f, Decimal min, Decimal max, int defaultMin) {
+    OrDefault(min, defaultMin);
+    OrDefault(max, 99);
+    const int lo = CeilSqrt(min), hi = FloorSqrt(max) + 1;
+    f.a = Random::Range(lo, hi);
+    f.b = Random::Range(lo, hi);
+    f.c = f.a * f.b;
+    f.op = Op::Mul;
+}
+
+void Mul99(Formula& f, Decimal min, Decimal max, int) {
+    Mul99From(f, min, max, 2);
+}
+
+void Mul99_3(Formula& f, Decimal min, Decimal max, int) {
+    Mul99From(f, min, max, 4);
+}
+
+void Div99(Formula& f, Decimal min, Decimal, int) {
+    OrDefault(min, 2);
+    f.b = Random::Range(2, 10);
+    f.c = R(min, 10);
+    f.a = f.b * f.c;
+    f.op = Op::Div;
+}
+
+void Add99(Formula& f, Decimal, Decimal max, int) {
+    OrDefault(max, 99);
+    f.a = R(10, Formula::Min(90, max - 10 + 1));
+    f.b = R(10, Formula::Min(100, max + 1) - f.a);
+    f.c = f.a + f.b;
+    f.op = Op::Add;
+}
+
+void Sub99(Formula& f, Decimal, Decimal max, int) {
+    OrDefault(max, 99);
+    f.a = Random::Range(20, 100);
+    f.b = R(Formula::Max(10, f.a - max), f.a - 10);
+    f.c = f.a - f.b;
+    f.op = Op::Sub;
+}
+
+void Mul400(Formula& f, Decimal min, Decimal max, int) {
+    OrDefault(min, 100);
+    OrDefault(max, 400);
+    const int m = std::max(10, CeilSqrt(min)), hi = FloorSqrt(max) + 1;
+    const bool v = U() < 0.5f;
+    const int minA = v ? 2 : m, minB = v ? m : 2;
+    f.a = Random::Range(minA, hi);
+    f.b = Random::Range(minB, hi);
+    engine::Log::Info("minA=" + std::to_string(minA) + ", minB=" + std::to_string(minB) +
+                      ", max=" + std::to_string(hi));
+    f.c = f.a * f.b;
+    f.op = Op::Mul;
+}
+
+void Div400(Formula& f, Decimal min, Decimal, int) {
+    OrDefault(min, 11);
+    f.b = Random::Range(11, 21);
+    f.c = R(min, 21);
+    f.a = f.b * f.c;
+    f.op = Op::Div;
+}
+
+// Two decimal operands of the places decDigits asks for (0: tenths, with a whole sum or
+// minuend), in either order: the terms of DecAdd, the subtrahend and difference of DecSub.
+void DecimalTerms(Formula& f, int decDigits) {
+    const float u = U();
+    const int n = Random::Range(1, 10);
+    f.a = u <= 0.7f ? n : n + 10 * Random::Range(1, 10);
+    f.b = Random::Range(1, 10);
+    if (U() > 0.5f) f.b *= 10;
+    const float w = U();
+    if (decDigits == 0 || decDigits == 1 || w < 0.4f) {
+        f.a *= TENTH;
+        f.b *= TENTH;
+    } else if (decDigits == 2 || w < 0.8f) {
+        f.a *= HUNDREDTH;
+        f.b *= U() < 0.3f ? TENTH : HUNDREDTH;
+    } else {
+        f.a *= THOUSANDTH;
+        f.b *= U() < 0.3f ? TENTH : THOUSANDTH;
+    }
+    if (U() < 0.5f) std::swap(f.a, f.b);
+}
+
+void DecAdd(Formula& f, Decimal min, Decimal, int decDigits) {
+    DecimalTerms(f, decDigits);
+    if (decDigits == 0) {
+        if (f.a.IsWhole()) f.a += Random::Range(1, 10) * TENTH;
+        f.b += 1 - ((f.a + f.b) % 1);
+    }
+    if (f.a + f.b < min) {
+        f.a += min / 2;
+        f.b += min / 2;
+    }
+    f.c = f.a + f.b;
+    f.op = Op::Add;
+}
+
+void DecSub(Formula& f, Decimal min, Decimal, int decDigits) {
+    DecimalTerms(f, decDigits);
+    // What was made as a becomes the difference.
+    if (decDigits == 0) {
+        if (f.b.IsWhole()) f.b += Random::Range(1, 10) * TENTH;
+        f.a += 1 - (f.a % 1);
+    }
+    if (f.a < min) f.a += min;
+    f.c = f.a;
+    f.a = f.c + f.b;
+    f.op = Op::Sub;
+}
+
+// A whole and a decimal factor from the range's square roots, moved by powers of ten to the
+// places decDigits asks for (whole products when it is 0 or min is above 1), in either order.
+void DecimalFactors(Formula& f, const Decimal& min, const Decimal& max, int decDigits) {
+    const int lo = CeilSqrt(min) + 1, hi = FloorSqrt(max) + 1;
+    f.a = Random::Range(lo, hi);
+    f.b = Random::Range(lo, hi) * TENTH;
+    const float v = U();
+    const bool wholeWanted = decDigits == 0 || min > 1;
+    if (v < 0.2f) {
+        f.a *= 10;
+    } else if (wholeWanted && U() < 0.5f) {
+        f.a *= 10;
+    } else if (v < 0.4f || wholeWanted) {
+        f.a *= 100;
+        f.b *= TENTH;
+    } else if (decDigits == 1 || v < 0.6f) {
+    } else if (v < 0.8f) {
+        f.a *= TENTH;
+    } else {
+        f.b *= HUNDREDTH;
+    }
+    if (U() < 0.5f) std::swap(f.a, f.b);
+}
+
+void DecMul(Formula& f, Decimal min, Decimal max, int decDigits) {
+    OrDefault(min, 2);
+    OrDefault(max, 99);
+    DecimalFactors(f, min, max, decDigits);
+    Decimal& a = f.a;
+    Decimal& b = f.b;
+    for (int i = 0; a * b < min && i < MAX_SCALING_STEPS; ++i) {
+        Decimal& x = a.IsWhole() ? a : b;
+        x *= 5;
+        if (a * b < min) x *= 2;
+    }
+    for (int i = 0; a * b > max && i < MAX_SCALING_STEPS; ++i) {
+        Decimal& x = a > b ? a : b;
+        x *= FIFTH;
+        if (a * b > max) x *= HALF;
+    }
+    f.c = a * b;
+    f.op = Op::Mul;
+}
+
+void DecDiv(Formula& f, Decimal min, Decimal max, int decDigits) {
+    OrDefault(min, 2);
+    OrDefault(max, 99);
+    DecimalFactors(f, min, max, decDigits);
+    // a is the quotient until the end.
+    Decimal& a = f.a;
+    Decimal& b = f.b;
+    for (int i = 0; i < MAX_SCALING_STEPS; ++i) {
+        if (a < min) {
+            a *= 2;
+            if (a < min) a *= 5;
+            continue;
+        }
+        for (int j = 0; a > max && j < MAX_SCALING_STEPS; ++j) {
+            a *= FIFTH;
+            if (a > max) a *= HALF;
+        }
+        if (HasFraction(a) || HasFraction(b)) break;
+        a *= TENTH;
+        b *= TENTH;
+    }
+    f.c = a;
+    f.a = f.c * b;
+    f.op = Op::Div;
+}
+
+// The generator of each type, indexed by the type; None and Add1000 have none.
+using Generator = void (*)(Formula& f, Decimal min, Decimal max, int decDigits);
+constexpr Generator GENERATORS[] = {
+    nullptr, Add10, Add20, Add20,  Sub10,  Sub20,  Sub20,  Mul99,  Mul99_3, Div99,
+    Div99,   Add99, Sub99, Mul400, Div400, DecAdd, DecSub, DecMul, DecDiv,  nullptr,
+};
+static_assert(std::size(GENERATORS) == static_cast<size_t>(FormulaType::Add1000) + 1, "one per type");
+
+}  // namespace
+
 void Formula::Create(FormulaType ft, Decimal min, Decimal max, int decDigits) {
     using F = FormulaType;
     formulaType = ft;
-    auto orDefault = [](Decimal& bound, int value) {
-        if (bound.IsNegative()) bound = value;
-    };
-    switch (ft) {
-        case F::Add10:
-            orDefault(min, 2);
-            a = Random::Range(1, 10);
-            b = R(Max(1, min - a), 11 - a);
-            c = a + b;
-            op = Op::Add;
-            break;
-        case F::Add20:
-        case F::Add20_3:
-            orDefault(min, 2);
-            a = Random::Range(2, 10);
-            b = R(Max(2, min - a), 10);
-            c = a + b;
-            op = Op::Add;
-            break;
-        case F::Sub10:
-            orDefault(min, 1);
-            a = R(min + 1, 11);
-            b = R(1, a - min + 1);
-            c = a - b;
-            op = Op::Sub;
-            break;
-        case F::Sub20:
-        case F::Sub20_3:
-            orDefault(min, 1);
-            a = R(min + 2, 20);
-            b = R(2, a - min + 1);
-            c = a - b;
-            op = Op::Sub;
-            break;
-        case F::Mul99:
-        case F::Mul99_3: {
-            orDefault(min, ft == F::Mul99 ? 2 : 4);
-            orDefault(max, 99);
-            const int lo = CeilSqrt(min), hi = FloorSqrt(max) + 1;
-            a = Random::Range(lo, hi);
-            b = Random::Range(lo, hi);
-            c = a * b;
-            op = Op::Mul;
-            break;
-        }
-        case F::Div99:
-        case F::Div99_3:
-            orDefault(min, 2);
-            b = Random::Range(2, 10);
-            c = R(min, 10);
-            a = b * c;
-            op = Op::Div;
-            break;
-        case F::Add99:
-            orDefault(max, 99);
-            a = R(10, Min(90, max - 10 + 1));
-            b = R(10, Min(100, max + 1) - a);
-            c = a + b;
-            op = Op::Add;
-            break;
-        case F::Sub99:
-            orDefault(max, 99);
-            a = Random::Range(20, 100);
-            b = R(Max(10, a - max), a - 10);
-            c = a - b;
-            op = Op::Sub;
-            break;
-        case F::Mul400: {
-            orDefault(min, 100);
-            orDefault(max, 400);
-            const int m = std::max(10, CeilSqrt(min)), hi = FloorSqrt(max) + 1;
-            const bool v = U() < 0.5f;
-            const int minA = v ? 2 : m, minB = v ? m : 2;
-            a = Random::Range(minA, hi);
-            b = Random::Range(minB, hi);
-            engine::Log::Info("minA=" + std::to_string(minA) + ", minB=" + std::to_string(minB) +
-                              ", max=" + std::to_string(hi));
-            c = a * b;
-            op = Op::Mul;
-            break;
-        }
-        case F::Div400:
-            orDefault(min, 11);
-            b = Random::Range(11, 21);
-            c = R(min, 21);
-            a = b * c;
-            op = Op::Div;
-            break;
-        case F::DecAdd:
-        case F::DecSub: {
-            const float u = U();
-            const int n = Random::Range(1, 10);
-            a = u <= 0.7f ? n : n + 10 * Random::Range(1, 10);
-            b = Random::Range(1, 10);
-            if (U() > 0.5f) b *= 10;
-            const float w = U();
-            if (decDigits == 0 || decDigits == 1 || w < 0.4f) {
-                a *= TENTH;
-                b *= TENTH;
-            } else if (decDigits == 2 || w < 0.8f) {
-                a *= HUNDREDTH;
-                b *= U() < 0.3f ? TENTH : HUNDREDTH;
-            } else {
-                a *= THOUSANDTH;
-                b *= U() < 0.3f ? TENTH : THOUSANDTH;
-            }
-            if (U() < 0.5f) std::swap(a, b);
-            if (ft == F::DecAdd) {
-                if (decDigits == 0) {
-                    if (a.IsWhole()) a += Random::Range(1, 10) * TENTH;
-                    b += 1 - ((a + b) % 1);
-                }
-                if (a + b < min) {
-                    a += min / 2;
-                    b += min / 2;
-                }
-                c = a + b;
-                op = Op::Add;
-            } else {
-                // What was made as a becomes the difference.
-                if (decDigits == 0) {
-                    if (b.IsWhole()) b += Random::Range(1, 10) * TENTH;
-                    a += 1 - (a % 1);
-                }
-                if (a < min) a += min;
-                c = a;
-                a = c + b;
-                op = Op::Sub;
-            }
-            break;
-        }
-        case F::DecMul:
-        case F::DecDiv: {
-            orDefault(min, 2);
-            orDefault(max, 99);
-            const int lo = CeilSqrt(min) + 1, hi = FloorSqrt(max) + 1;
-            a = Random::Range(lo, hi);
-            b = Random::Range(lo, hi) * TENTH;
-            const float v = U();
-            const bool wholeWanted = decDigits == 0 || min > 1;
-            if (v < 0.2f) {
-                a *= 10;
-            } else if (wholeWanted && U() < 0.5f) {
-                a *= 10;
-            } else if (v < 0.4f || wholeWanted) {
-                a *= 100;
-                b *= TENTH;
-            } else if (decDigits == 1 || v < 0.6f) {
-            } else if (v < 0.8f) {
-                a *= TENTH;
-            } else {
-                b *= HUNDREDTH;
-            }
-            if (U() < 0.5f) std::swap(a, b);
-            if (ft == F::DecMul) {
-                for (int i = 0; a * b < min && i < MAX_SCALING_STEPS; ++i) {
-                    Decimal& x = a.IsWhole() ? a : b;
-                    x *= 5;
-                    if (a * b < min) x *= 2;
-                }
-                for (int i = 0; a * b > max && i < MAX_SCALING_STEPS; ++i) {
-                    Decimal& x = a > b ? a : b;
-                    x *= FIFTH;
-                    if (a * b > max) x *= HALF;
-                }
-                c = a * b;
-                op = Op::Mul;
-            } else {
-                // a is the quotient until the end.
-                for (int i = 0; i < MAX_SCALING_STEPS; ++i) {
-                    if (a < min) {
-                        a *= 2;
-                        if (a < min) a *= 5;
-                        continue;
-                    }
-                    for (int j = 0; a > max && j < MAX_SCALING_STEPS; ++j) {
-                        a *= FIFTH;
-                        if (a > max) a *= HALF;
-                    }
-                    if (HasFraction(a) || HasFraction(b)) break;
-                    a *= TENTH;
-                    b *= TENTH;
-                }
-                c = a;
-                a = c * b;
-                op = Op::Div;
-            }
-            break;
-        }
-        default:  // None, Add1000: no generator
-            break;
-    }
+    const auto i = static_cast<size_t>(ft);
+    if (i < std::size(GENERATORS) && GENERATORS[i]) GENERATORS[i](*this, min, max, decDigits);
     if (ft == F::Add20_3 || ft == F::Sub20_3 || ft == F::Mul99_3 || ft == F::Div99_3) {
         aiss = U() < 0.5f;
         CreateSub(aiss ? a : b, -1);
