@@ -270,6 +270,152 @@ std::string StripSideBrackets(std::string_view text) {
     }
 }
 
+// The numbers and symbols of an equation's text, in their order; error for a text no reading
+// can take (see Formula::Parse).
+struct Tokens {
+    std::string_view syms[3];
+    bool inBracket[3] = {false, false, false};
+    Decimal nums[4];
+    int symCnt = 0, numCnt = 0;
+    bool error = false;
+
+    bool HasEquals() const { return std::find(syms, syms + symCnt, "=") != syms + symCnt; }
+};
+
+Tokens Scan(std::string_view text) {
+    Tokens t;
+    bool bracket = false, justClosed = false;
+    int opsInBracket = 0;
+    std::string cur;
+    auto takeNumber = [&] {
+        const auto v = Decimal::Parse(cur);
+        if (!v || t.numCnt >= 4)
+            t.error = true;
+        else
+            t.nums[t.numCnt++] = *v;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view ch = NextChar(text, i);
+        i += ch.size();
+        if (ch == "(") {
+            if (bracket || !cur.empty() || justClosed) t.error = true;
+            bracket = true;
+            opsInBracket = 0;
+            justClosed = false;
+        } else if (ch == ")") {
+            if (!bracket || cur.empty()) {
+                t.error = true;
+            } else {
+                if (opsInBracket > 1) t.error = true;
+                bracket = false;
+                justClosed = true;
+            }
+        } else if (IsSymbol(ch)) {
+            justClosed = false;
+            if (t.symCnt == 3) {
+                t.error = true;
+                break;
+            }
+            if (bracket) {
+                if (ch == "=") t.error = true;
+                ++opsInBracket;
+            }
+            t.syms[t.symCnt] = ch;
+            t.inBracket[t.symCnt] = bracket;
+            ++t.symCnt;
+            if (!t.error) takeNumber();
+            cur.clear();
+        } else {
+            if (justClosed) t.error = true;
+            cur += ch;
+        }
+    }
+    if (bracket) t.error = true;
+    if (!t.error) takeNumber();
+    return t;
+}
+
+Decimal EvalOrFail(Formula& f, const Decimal& x, const Decimal& y, Op o) {
+    const auto v = Formula::TryEval(x, y, o);
+    if (!v) f.hasError = true;
+    return v.value_or(Decimal());
+}
+
+// x s1 y s2 z from the tokens' number `first` on, with the pair that binds first chosen by
+// brackets and precedence: it becomes the sub-expression.
+void ReadThree(Formula& f, const Tokens& t, int first) {
+    const Decimal &x = t.nums[first], &y = t.nums[first + 1], &z = t.nums[first + 2];
+    const std::string_view s1 = t.syms[first], s2 = t.syms[first + 1];
+    const bool b1 = t.inBracket[first], b2 = t.inBracket[first + 1];
+    const bool addSub1 = s1 == "+" || s1 == "-";
+    const bool mulDiv2 = s2 == "×" || s2 == "÷";
+    if (b2 || (mulDiv2 && addSub1 && !b1)) {
+        f.op = Formula::GetOp(s1);
+        f.a = x;
+        f.sop = Formula::GetOp(s2);
+        f.sa = y;
+        f.sb = z;
+        f.aiss = false;
+        f.b = EvalOrFail(f, y, z, f.sop);
+    } else {
+        f.sop = Formula::GetOp(s1);
+        f.sa = x;
+        f.sb = y;
+        f.op = Formula::GetOp(s2);
+        f.a = EvalOrFail(f, x, y, f.sop);
+        f.b = z;
+        f.aiss = true;
+    }
+    if (f.sop == Op::None) f.hasError = true;
+}
+
+// A left side alone ("3+4", "(3+4)×2", as a choice button shows it) is read for its value:
+// EvalAB gives it, and it is never taken for a true equation.
+void ReadLeftSide(Formula& f, const Tokens& t) {
+    if (t.symCnt == 1) {
+        f.a = t.nums[0];
+        f.b = t.nums[1];
+        f.op = Formula::GetOp(t.syms[0]);
+    } else {
+        ReadThree(f, t, 0);
+    }
+    f.hasError = true;
+}
+
+// An equation with its result on either side, or two sides of one operation each.
+void ReadEquation(Formula& f, const Tokens& t) {
+    const auto& syms = t.syms;
+    const auto& nums = t.nums;
+    if (t.symCnt == 2 && syms[0] == "=") {
+        f.c = nums[0];
+        f.a = nums[1];
+        f.b = nums[2];
+        f.op = Formula::GetOp(syms[1]);
+    } else if (t.symCnt == 2) {
+        f.a = nums[0];
+        f.b = nums[1];
+        f.c = nums[2];
+        f.op = Formula::GetOp(syms[0]);  // syms[1] is "=": a text without one is a left side
+    } else if (t.symCnt == 3 && syms[0] == "=") {
+        f.c = nums[0];
+        ReadThree(f, t, 1);
+    } else if (t.symCnt == 3 && syms[2] == "=") {
+        f.c = nums[3];
+        ReadThree(f, t, 0);
+    } else if (t.symCnt == 3 && syms[1] == "=") {
+        f.op = Formula::GetOp(syms[0]);
+        f.a = nums[0];
+        f.b = nums[1];
+        const Op right = Formula::GetOp(syms[2]);
+        if (right == Op::None) f.hasError = true;  // 3-3=5=5 is no equation either
+        f.c = EvalOrFail(f, nums[2], nums[3], right);
+    } else {
+        f.hasError = true;
+    }
+    if (f.op == Op::None) f.hasError = true;
+    if (f.op == Op::Div && f.b.IsZero()) f.hasError = true;
+}
+
 }  // namespace
 
 // Brackets must each enclose one operand pair "(x op y)" or one number, open where a number starts,
@@ -278,135 +424,15 @@ std::string StripSideBrackets(std::string_view text) {
 // tiles laid as 5+(7-1)2=0 or 5(7-1)=30 are not read as some other equation.
 void Formula::Parse(std::string_view whole) {
     const std::string stripped = StripSideBrackets(whole);
-    const std::string_view text = stripped;
     op = Op::None;
     hasError = false;
-    std::string_view syms[3];
-    bool inBracket[3] = {false, false, false};
-    Decimal nums[4];
-    int symCnt = 0, numCnt = 0;
-    bool bracket = false, justClosed = false;
-    int opsInBracket = 0;
-    std::string cur;
-
-    auto takeNumber = [&] {
-        const auto v = Decimal::Parse(cur);
-        if (!v || numCnt >= 4)
-            hasError = true;
-        else
-            nums[numCnt++] = *v;
-    };
-
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string_view ch = NextChar(text, i);
-        i += ch.size();
-        if (ch == "(") {
-            if (bracket || !cur.empty() || justClosed) hasError = true;
-            bracket = true;
-            opsInBracket = 0;
-            justClosed = false;
-        } else if (ch == ")") {
-            if (!bracket || cur.empty()) {
-                hasError = true;
-            } else {
-                if (opsInBracket > 1) hasError = true;
-                bracket = false;
-                justClosed = true;
-            }
-        } else if (IsSymbol(ch)) {
-            justClosed = false;
-            if (symCnt == 3) {
-                hasError = true;
-                break;
-            }
-            if (bracket) {
-                if (ch == "=") hasError = true;
-                ++opsInBracket;
-            }
-            syms[symCnt] = ch;
-            inBracket[symCnt] = bracket;
-            ++symCnt;
-            if (!hasError) takeNumber();
-            cur.clear();
-        } else {
-            if (justClosed) hasError = true;
-            cur += ch;
-        }
-    }
-    if (bracket) hasError = true;
-    if (!hasError) takeNumber();
-    if (hasError) return;
-
-    auto evalOrFail = [&](const Decimal& x, const Decimal& y, Op o) {
-        const auto v = TryEval(x, y, o);
-        if (!v) hasError = true;
-        return v.value_or(Decimal());
-    };
-    // x s1 y s2 z with the pair that binds first chosen by brackets and precedence.
-    auto readThree = [&](const Decimal& x, std::string_view s1, bool b1, const Decimal& y,
-                         std::string_view s2, bool b2, const Decimal& z) {
-        const bool addSub1 = s1 == "+" || s1 == "-";
-        const bool mulDiv2 = s2 == "×" || s2 == "÷";
-        if (b2 || (mulDiv2 && addSub1 && !b1)) {
-            op = GetOp(s1);
-            a = x;
-            sop = GetOp(s2);
-            sa = y;
-            sb = z;
-            aiss = false;
-            b = evalOrFail(y, z, sop);
-        } else {
-            sop = GetOp(s1);
-            sa = x;
-            sb = y;
-            op = GetOp(s2);
-            a = evalOrFail(x, y, sop);
-            b = z;
-            aiss = true;
-        }
-        if (sop == Op::None) hasError = true;
-    };
-
-    // A left side alone ("3+4", "(3+4)×2", as a choice button shows it) is read for its value:
-    // EvalAB gives it, and it is never taken for a true equation.
-    if (std::find(syms, syms + symCnt, "=") == syms + symCnt && (symCnt == 1 || symCnt == 2)) {
-        if (symCnt == 1) {
-            a = nums[0];
-            b = nums[1];
-            op = GetOp(syms[0]);
-        } else {
-            readThree(nums[0], syms[0], inBracket[0], nums[1], syms[1], inBracket[1], nums[2]);
-        }
+    const Tokens t = Scan(stripped);
+    if (t.error) {
         hasError = true;
         return;
     }
-
-    if (symCnt == 2 && syms[0] == "=") {
-        c = nums[0];
-        a = nums[1];
-        b = nums[2];
-        op = GetOp(syms[1]);
-    } else if (symCnt == 2) {
-        a = nums[0];
-        b = nums[1];
-        c = nums[2];
-        op = GetOp(syms[0]);  // syms[1] is "=": a text without one was read above
-    } else if (symCnt == 3 && syms[0] == "=") {
-        c = nums[0];
-        readThree(nums[1], syms[1], inBracket[1], nums[2], syms[2], inBracket[2], nums[3]);
-    } else if (symCnt == 3 && syms[2] == "=") {
-        c = nums[3];
-        readThree(nums[0], syms[0], inBracket[0], nums[1], syms[1], inBracket[1], nums[2]);
-    } else if (symCnt == 3 && syms[1] == "=") {
-        op = GetOp(syms[0]);
-        a = nums[0];
-        b = nums[1];
-        const Op right = GetOp(syms[2]);
-        if (right == Op::None) hasError = true;  // 3-3=5=5 is no equation either
-        c = evalOrFail(nums[2], nums[3], right);
-    } else {
-        hasError = true;
-    }
-    if (op == Op::None) hasError = true;
-    if (op == Op::Div && b.IsZero()) hasError = true;
+    if (!t.HasEquals() && (t.symCnt == 1 || t.symCnt == 2))
+        ReadLeftSide(*this, t);
+    else
+        ReadEquation(*this, t);
 }
