@@ -178,77 +178,77 @@ std::string General(const Digits& d) {
 
 // Custom patterns: "0" a required digit, "#" an optional one, "." the point, "," grouping
 // between integer placeholders, "%" times a hundred; "\x" and quoted runs are literals.
-std::string Custom(Digits d, std::string_view pattern) {
-    // Sections: positive;negative;zero.
+
+// The pattern's sections: positive;negative;zero.
+std::vector<std::string_view> Sections(std::string_view pattern) {
     std::vector<std::string_view> sections;
-    {
-        size_t start = 0;
-        char quote = 0;
-        for (size_t i = 0; i < pattern.size(); ++i) {
-            const char c = pattern[i];
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '\'' || c == '"') {
-                quote = c;
-            } else if (c == '\\') {
-                ++i;
-            } else if (c == ';') {
-                sections.push_back(pattern.substr(start, i - start));
-                start = i + 1;
-            }
-        }
-        sections.push_back(pattern.substr(start));
-    }
-    std::string_view sec = sections[0];
-    bool signFromSection = false;
-    if (d.negative && sections.size() >= 2 && !sections[1].empty()) {
-        sec = sections[1];
-        signFromSection = true;
-    }
-
-    // First pass: placeholders and flags.
-    int intPlaceholders = 0, minInt = 0, fracPlaceholders = 0, minFrac = 0;
-    bool point = false, grouping = false, percent = false, seenZero = false;
-    {
-        char quote = 0;
-        for (size_t i = 0; i < sec.size(); ++i) {
-            const char c = sec[i];
-            if (quote) {
-                if (c == quote) quote = 0;
-                continue;
-            }
-            if (c == '\'' || c == '"') {
-                quote = c;
-            } else if (c == '\\') {
-                ++i;
-            } else if (c == '0' || c == '#') {
-                if (!point) {
-                    ++intPlaceholders;
-                    if (c == '0') seenZero = true;
-                    if (seenZero) ++minInt;
-                } else {
-                    ++fracPlaceholders;
-                    if (c == '0') minFrac = fracPlaceholders;
-                }
-            } else if (c == '.') {
-                point = true;
-            } else if (c == ',' && !point && intPlaceholders > 0) {
-                grouping = true;
-            } else if (c == '%') {
-                percent = true;
-            }
+    size_t start = 0;
+    char quote = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '\\') {
+            ++i;
+        } else if (c == ';') {
+            sections.push_back(pattern.substr(start, i - start));
+            start = i + 1;
         }
     }
-    if (percent) d.intLen += d.IsZero() ? 0 : 2;
-    d.Round(fracPlaceholders);
-    if (d.IsZero() && sections.size() >= 3 && !sections[2].empty()) return Custom(Digits{}, sections[2]);
-    const int fracOut = std::max(minFrac, std::min(fracPlaceholders, d.FractionLength()));
-    std::string integer = d.IntegerPart();
-    while (static_cast<int>(integer.size()) < minInt)
-        integer.insert(integer.begin(), '0');
-    if (grouping) integer = Group(integer);
+    sections.push_back(pattern.substr(start));
+    return sections;
+}
 
-    std::string out = d.negative && !d.IsZero() && !signFromSection ? "-" : "";
+// What a section's placeholders ask for.
+struct Placeholders {
+    int minInt = 0;   // integer digits to show at least (from the first "0" on)
+    int frac = 0;     // fraction placeholders
+    int minFrac = 0;  // fraction digits to show at least (up to the last "0")
+    bool grouping = false;
+    bool percent = false;
+};
+
+Placeholders ReadPlaceholders(std::string_view sec) {
+    Placeholders p;
+    int intPlaceholders = 0;
+    bool point = false, seenZero = false;
+    char quote = 0;
+    for (size_t i = 0; i < sec.size(); ++i) {
+        const char c = sec[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '\\') {
+            ++i;
+        } else if (c == '0' || c == '#') {
+            if (!point) {
+                ++intPlaceholders;
+                if (c == '0') seenZero = true;
+                if (seenZero) ++p.minInt;
+            } else {
+                ++p.frac;
+                if (c == '0') p.minFrac = p.frac;
+            }
+        } else if (c == '.') {
+            point = true;
+        } else if (c == ',' && !point && intPlaceholders > 0) {
+            p.grouping = true;
+        } else if (c == '%') {
+            p.percent = true;
+        }
+    }
+    return p;
+}
+
+// The section written out: the integer part at its first placeholder, fracOut fraction digits
+// of d after the point, literals as they stand.
+std::string WriteSection(std::string_view sec, const std::string& integer, const Digits& d, int fracOut,
+                         std::string out) {
     bool integerDone = false, inFraction = false;
     int fracIndex = 0;
     char quote = 0;
@@ -285,6 +285,26 @@ std::string Custom(Digits d, std::string_view pattern) {
         }
     }
     return out;
+}
+
+std::string Custom(Digits d, std::string_view pattern) {
+    const std::vector<std::string_view> sections = Sections(pattern);
+    std::string_view sec = sections[0];
+    bool signFromSection = false;
+    if (d.negative && sections.size() >= 2 && !sections[1].empty()) {
+        sec = sections[1];
+        signFromSection = true;
+    }
+    const Placeholders p = ReadPlaceholders(sec);
+    if (p.percent) d.intLen += d.IsZero() ? 0 : 2;
+    d.Round(p.frac);
+    if (d.IsZero() && sections.size() >= 3 && !sections[2].empty()) return Custom(Digits{}, sections[2]);
+    const int fracOut = std::max(p.minFrac, std::min(p.frac, d.FractionLength()));
+    std::string integer = d.IntegerPart();
+    while (static_cast<int>(integer.size()) < p.minInt)
+        integer.insert(integer.begin(), '0');
+    if (p.grouping) integer = Group(integer);
+    return WriteSection(sec, integer, d, fracOut, d.negative && !d.IsZero() && !signFromSection ? "-" : "");
 }
 
 std::optional<std::string> Standard(const Digits& d, char letter, int precision, const FormatArg& a) {
