@@ -25,7 +25,6 @@ class Kanji {
     Texts kunokuri;     // kun readings with okurigana: stem "-" okurigana
     Texts nanon;        // difficult on readings
     Texts nankun;       // difficult kun readings
-    Texts nankunokuri;  // never filled
     std::string busyu;  // radical key of the radical table
     int kaku = 0;       // strokes
     int nen = 0;        // grade 1..10

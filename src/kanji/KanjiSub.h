@@ -27,8 +27,6 @@ class KanjiSub : public Subject {
     KanjiCondition kc;                  // copy of the query the subject was made under
     KanjiProp kpExp = KanjiProp::None;  // the property the subject shows
     int expId = 0;                      // reading index, or compound index for Jyukugo; -1: none qualified
-    JyukugoType jyukugoType = JyukugoType::None;  // unused
-    int jyukugoId = 0;                            // unused
 
     KanjiSub(const Kanji& kj, const KanjiCondition& kc, KanjiProp kpExp, KanjiProp kpExpAns);
     // For a random kanji that matches kc; lv is not consulted.

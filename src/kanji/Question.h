@@ -16,7 +16,6 @@ class Question {
     bool finished = false;                           // set once the question is decided; open while false
     std::vector<std::string> choices;                // answer texts in button order
     int collectAns = 0;                              // index of the right choice in `choices`
-    int collectPlayer = 0;                           // kept for the record; nothing sets or reads it
     std::vector<std::shared_ptr<Subject>> subjects;  // a kanji question builds its choices from the first
 
   protected:

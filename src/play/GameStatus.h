@@ -67,7 +67,6 @@ class GameStatus {
 
     Settings settings;
 
-    // --- Fields, in declaration order ---
     std::array<Com*, 2> com{};  // none: the device owner
     int qzNum = -1;             // -1: no play
     const Level* lv = nullptr;

@@ -29,7 +29,6 @@ class GameStatusBox : public engine::Component {
 
     GameStatusBox();
 
-    // --- Fields, in declaration order ---
     GameStatus* gs = nullptr;
     engine::RectTransform* rect = nullptr;
     engine::GameObject* goScore = nullptr;

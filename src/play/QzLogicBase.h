@@ -90,7 +90,6 @@ class QzLogicBase {
     QzLogicBase(const QzLogicBase&) = delete;
     QzLogicBase& operator=(const QzLogicBase&) = delete;
 
-    // --- Fields, in declaration order ---
     std::vector<engine::GameObject*> goQzProps;  // modes only: the props objects found by Init
     std::vector<std::unique_ptr<Question>> qs;   // modes only: the questions of the quiz
     AppType QzAppType = AppType::Kanji;          // Sansu takes the arithmetic paths

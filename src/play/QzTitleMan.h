@@ -27,7 +27,6 @@ class QzTitleMan : public engine::Component {
     static constexpr float DURATION_LAST = 4.2f;
     static constexpr float DURATION_NORMAL = 3.5f;
 
-    // --- Fields, in declaration order ---
     std::shared_ptr<engine::Material> matNormal;  // number label of every quiz but the last (scene)
     std::shared_ptr<engine::Material> matLast;    // number label of the last quiz (scene)
     float stepStartedTime = 0;                    // game time of the last set-up

@@ -38,7 +38,6 @@ class MenuMan : public engine::Component, public IDiagBtnPressedEventHandler {
     // (or of another form): "Secret" and the code field do nothing.
     static constexpr const char* DEBUG_CODE_KEY = "debugAccessCode";
 
-    // --- Fields, in declaration order ---
     GameStatus* gs = nullptr;
     engine::GameObject* goSelLevel = nullptr;
     engine::GameObject* goSelLevelApp = nullptr;  // the edition's child of "SelLevel"
@@ -53,16 +52,16 @@ class MenuMan : public engine::Component, public IDiagBtnPressedEventHandler {
     engine::GameObject* goSettings = nullptr;
     engine::GameObject* goSettingsApp = nullptr;  // the edition's child of "Settings"
     engine::GameObject* goImgTitle = nullptr;
-    engine::Toggle* tglSound = nullptr;           // on: muted
-    std::vector<engine::Toggle*> tglQuiz;         // "tglQuiz01".. of the edition; none where missing
-    std::vector<engine::Toggle*> tglPrize;        // "tglPrize01", "tglPrize02"
-    engine::Label* txtSelLevel = nullptr;         // "txtLevel" of the confirm panel
-    engine::Label* txtSelIntl = nullptr;          // "txtIntl" of the confirm panel
+    engine::Toggle* tglSound = nullptr;     // on: muted
+    std::vector<engine::Toggle*> tglQuiz;   // "tglQuiz01".. of the edition; none where missing
+    std::vector<engine::Toggle*> tglPrize;  // "tglPrize01", "tglPrize02"
+    engine::Label* txtSelLevel = nullptr;   // "txtLevel" of the confirm panel
+    engine::Label* txtSelIntl = nullptr;    // "txtIntl" of the confirm panel
     engine::Label* txtSelQuizTitle = nullptr;
     engine::Label* txtCntInfo = nullptr;
     engine::Label* txtReason = nullptr;
     engine::Label* txtTitle = nullptr;
-    float lastBtnPressed = -1000;  // game time of the last accepted press
+    float lastBtnPressed = -1000;   // game time of the last accepted press
     bool enableSelectLevel = true;  // false: the menu opens on the opponent panel (scene)
     engine::Text* txtDebug = nullptr;
     engine::InputField* infSecret = nullptr;
@@ -109,7 +108,8 @@ class MenuMan : public engine::Component, public IDiagBtnPressedEventHandler {
   private:
     bool Debounced() const;
     void Pressed();
-    void SetPanels(int selLevel, int selIntl, int confirm, int cont, int getTitle, int settings, int btnSettings);
+    void SetPanels(int selLevel, int selIntl, int confirm, int cont, int getTitle, int settings,
+                   int btnSettings);
     void OnSecret();
     bool OnSelQuizOk();  // false: refused
     void OnLang();

@@ -12,7 +12,7 @@ class ReviewManager : public SingletonComponent<ReviewManager> {
     static constexpr int DEFAULT_IOS_ID = 0;
     static constexpr const char* DEFAULT_ANDROID_ID = "org.kanjiquiz.game";
 
-    int _iosID = DEFAULT_IOS_ID;                 // the other mobile store's id; nothing reads it here
+    int _iosID = DEFAULT_IOS_ID;  // the other mobile store's id: the scene sets it, nothing here reads it
     std::string _androidID = DEFAULT_ANDROID_ID;  // the package identifier in the store
 
     // A review can never be asked for inside the game: the result screen asks with its dialog.
