@@ -23,9 +23,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "screens/Mosaic.h"
-#include "screens/Sand.h"
-#include "screens/SearchLight.h"
+#include "frame/Mosaic.h"
+#include "frame/Sand.h"
+#include "frame/SearchLight.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/AppType.h"
+#include "frame/AppType.h"
 
 struct CommandLine;
 namespace engine {

@@ -9,8 +9,8 @@
 #include "arithmetic/FormulaType.h"
 #include "arithmetic/Op.h"
 #include "engine/math/Decimal.h"
+#include "frame/Subject.h"
 #include "frame/TextKey.h"
-#include "kanji/Subject.h"
 
 class LevelSansu;
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "arithmetic/FormulaType.h"
+#include "frame/Level.h"
 #include "frame/TextKey.h"
-#include "kanji/Level.h"
 
 // A level of the arithmetic edition: the formula types its questions are made of, and two
 // difficulty factors that the quiz modes apply to their own times and counts (generation does

@@ -5,8 +5,8 @@
 
 #include "arithmetic/Formula.h"
 #include "engine/math/Decimal.h"
-#include "kanji/Question.h"
-#include "kanji/QuestionKanji.h"
+#include "frame/ChoiceType.h"
+#include "frame/Question.h"
 
 // One question of an arithmetic quiz: its formulas and, unless the mode makes its own choices
 // (Custom), the choice texts with the first formula's answer at collectAns among wrong numbers.

@@ -11,8 +11,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "play/QzType.h"
-#include "play/ScreenMode.h"
+#include "frame/QzType.h"
+#include "frame/ScreenMode.h"
 
 class GameStatus;
 
@@ -20,7 +20,8 @@ class GameStatus;
 // component's: quiz catalogue, player record, kanji knowledge base, random seed, ruby size and,
 // last, the text table. Before its first frame it fits the back camera, finds the screen roots,
 // registers every sound key and shows the first screen. Afterwards it switches screens on
-// request and saves the player record when the application pauses or quits.
+// request and saves the player record when the application pauses or quits. The screens and the
+// quiz call it through this header; it is defined with the composition root (app/Director.cpp).
 class Director : public engine::Component {
   public:
     static constexpr int MUSIC_KEY_CNT = 19;

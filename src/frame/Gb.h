@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "play/AppType.h"
+#include "frame/AppType.h"
 
 namespace engine {
 class Camera;
@@ -31,7 +31,9 @@ class ScrMan;
 // The global registry: the edition, the one GameStatus, and the scene roots, cameras and
 // managers that other parts reach through it. Built by the first request of any accessor and
 // kept for the run; what it found once is never searched again. A missing component or object
-// is held as none, without a message. Main thread only.
+// is held as none, without a message. Main thread only. Every floor asks it for what it needs;
+// it is defined on the top floor (app/Gb.cpp), the composition root that knows every manager,
+// so that this header names them without including them.
 class Gb {
   public:
     // The edition of this executable: each edition's main() sets it once, before anything asks

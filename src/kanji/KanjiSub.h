@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/Subject.h"
 #include "kanji/Kanji.h"
 #include "kanji/KanjiCondition.h"
 #include "kanji/LevelKanji.h"
-#include "kanji/Subject.h"
 
 // The subject of a kanji question: one kanji (an own copy of the record) with the reading or
 // compound the question is about, and the texts the quiz shows and asks.

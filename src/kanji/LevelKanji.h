@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kanji/Level.h"
+#include "frame/Level.h"
 
 // A level of the kanji editions: one school grade.
 class LevelKanji : public Level {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "kanji/ChoiceType.h"
+#include "frame/ChoiceType.h"
+#include "frame/Question.h"
 #include "kanji/KanjiCondition.h"
 #include "kanji/KanjiProp.h"
 #include "kanji/KanjiSub.h"
 #include "kanji/LevelKanji.h"
-#include "kanji/Question.h"
 
 // The question of the kanji editions: the right choice from the first subject, the wrong ones
 // from its wrong-choice makers under a copy of the mode's choice query.

@@ -12,6 +12,7 @@
 #include "engine/fx/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "frame/Question.h"
 #include "frame/SceneExtension.h"
 #include "frame/TransformMemory.h"
 #include "frame/Utf16.h"
@@ -19,7 +20,6 @@
 #include "kanji/KanjiDB.h"
 #include "kanji/KanjiSub.h"
 #include "kanji/LevelKanji.h"
-#include "kanji/Question.h"
 #include "modes/ModeHelpers.h"
 #include "play/QzDat.h"
 

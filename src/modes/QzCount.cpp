@@ -13,8 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "kanji/Level.h"
-#include "kanji/Question.h"
+#include "frame/Level.h"
+#include "frame/Question.h"
 #include "play/QzDat.h"
 
 using engine::Random;

@@ -15,10 +15,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/ExButton.h"
 #include "frame/Formatter.h"
 #include "frame/Gb.h"
-#include "frame/TextLocalizer.h"
 #include "frame/SceneExtension.h"
+#include "frame/TextLocalizer.h"
 #include "kanji/KanjiDB.h"
 #include "kanji/KanjiSub.h"
 #include "kanji/LevelKanji.h"
@@ -27,7 +28,6 @@
 #include "play/GameStatus.h"
 #include "play/PlayContext.h"
 #include "play/QzDat.h"
-#include "screens/ExButton.h"
 
 using engine::Tweens;
 using engine::Vector3;

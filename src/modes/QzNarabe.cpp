@@ -14,17 +14,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/ArrayExtensions.h"
+#include "frame/ExButton.h"
 #include "frame/Formatter.h"
+#include "frame/Level.h"
+#include "frame/Question.h"
 #include "frame/SceneExtension.h"
 #include "frame/SoundMan.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
-#include "kanji/Level.h"
-#include "kanji/Question.h"
 #include "play/GameStatus.h"
 #include "play/PlayContext.h"
 #include "play/QzDat.h"
-#include "screens/ExButton.h"
 
 using engine::Tweens;
 using engine::Vector3;

@@ -8,11 +8,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "frame/ArrayExtensions.h"
+#include "frame/Question.h"
 #include "frame/SceneExtension.h"
 #include "frame/SoundMan.h"
 #include "frame/TransformMemory.h"
 #include "kanji/KanjiSub.h"
-#include "kanji/Question.h"
 #include "play/QzDat.h"
 
 using engine::Ease;

@@ -14,11 +14,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/ExButton.h"
 #include "frame/Formatter.h"
 #include "frame/Gb.h"
-#include "frame/TextLocalizer.h"
 #include "frame/SceneExtension.h"
 #include "frame/SoundMan.h"
+#include "frame/TextLocalizer.h"
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
 #include "kanji/KanjiDB.h"
@@ -29,7 +30,6 @@
 #include "play/GameStatus.h"
 #include "play/PlayContext.h"
 #include "play/QzDat.h"
-#include "screens/ExButton.h"
 
 using engine::Tweens;
 using engine::Vector3;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/AppType.h"
 #include "frame/TextKey.h"
-#include "play/AppType.h"
 
 // The occupant of a player slot other than the device owner: entry 0 of the list is a second
 // human on the same device, entries 1 to 5 the computer opponents. The per-question fields are

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "frame/AppType.h"
+#include "frame/Level.h"
+#include "frame/QzType.h"
+#include "frame/ScreenMode.h"
 #include "kanji/Kanji.h"
-#include "kanji/Level.h"
-#include "play/AppType.h"
 #include "play/GameEvent.h"
-#include "play/QzType.h"
-#include "play/ScreenMode.h"
 
 class Com;
 class Question;

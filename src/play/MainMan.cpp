@@ -16,6 +16,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
 #include "frame/Formatter.h"
+#include "frame/Question.h"
+#include "frame/QzType.h"
 #include "frame/SceneExtension.h"
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
@@ -23,12 +25,10 @@
 #include "frame/Util.h"
 #include "kanji/Kanji.h"
 #include "kanji/KanjiDB.h"
-#include "kanji/Question.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/PlayContext.h"
 #include "play/QzDat.h"
-#include "play/QzType.h"
 
 using engine::GameObject;
 using engine::Tweens;

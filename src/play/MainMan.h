@@ -9,10 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
+#include "frame/IDiagBtnPressedEventHandler.h"
 #include "play/MainManLinks.h"
 #include "play/QzLogicBase.h"
 #include "play/STEP.h"
-#include "screens/IDiagBtnPressedEventHandler.h"
 
 namespace engine {
 class GameObject;

@@ -10,19 +10,19 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/AppType.h"
 #include "frame/Formatter.h"
+#include "frame/OffTimer.h"
+#include "frame/Question.h"
 #include "frame/SceneExtension.h"
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
 #include "kanji/Kanji.h"
 #include "kanji/KanjiDB.h"
-#include "kanji/Question.h"
-#include "play/AppType.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/MainMan.h"
 #include "play/PlayContext.h"
-#include "screens/OffTimer.h"
 
 using engine::Ease;
 using engine::GameObject;

@@ -11,15 +11,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
+#include "frame/ExButton.h"
+#include "frame/Question.h"
 #include "frame/SceneExtension.h"
 #include "frame/TransformMemory.h"
-#include "kanji/Question.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/MainMan.h"
 #include "play/PlayContext.h"
 #include "play/QzDat.h"
-#include "screens/ExButton.h"
 
 using engine::Ease;
 using engine::GameObject;

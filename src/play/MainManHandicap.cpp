@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texture.h"
+#include "frame/ExButton.h"
 #include "frame/Gb.h"
 #include "frame/SceneExtension.h"
 #include "frame/TextManager.h"
@@ -29,7 +30,6 @@
 #include "play/HandiTrickClone.h"
 #include "play/MainMan.h"
 #include "play/PlayContext.h"
-#include "screens/ExButton.h"
 
 using engine::Ease;
 using engine::GameObject;

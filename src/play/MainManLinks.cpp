@@ -3,12 +3,12 @@
 #include "engine/fx/Camera.h"
 #include "engine/fx/NoiseAndScratches.h"
 #include "engine/platform/Platform.h"
+#include "frame/BackAnimMan.h"
 #include "frame/Director.h"
 #include "frame/Gb.h"
 #include "frame/SoundMan.h"
+#include "play/FaceCont.h"
 #include "play/GameStatusBox.h"
-#include "screens/BackAnimMan.h"
-#include "screens/FaceCont.h"
 
 namespace {
 

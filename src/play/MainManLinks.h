@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "play/ScreenMode.h"
-#include "screens/FaceAct.h"
-#include "screens/FaceDeco.h"
+#include "frame/ScreenMode.h"
+#include "play/FaceAct.h"
+#include "play/FaceDeco.h"
 
 namespace engine {
 class GameObject;

@@ -7,12 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/Formatter.h"
+#include "frame/Question.h"
 #include "frame/SceneExtension.h"
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
 #include "frame/Utf16.h"
 #include "frame/Util.h"
-#include "kanji/Question.h"
 #include "play/GameStatus.h"
 #include "play/MainMan.h"
 

@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "kanji/Level.h"
-#include "play/AppType.h"
+#include "frame/AppType.h"
+#include "frame/Level.h"
+#include "frame/QzType.h"
 #include "play/QzLogicBase.h"
-#include "play/QzType.h"
 
 // The quiz catalogue of the edition: one object per quiz mode, the collection-challenge mode of
 // the kanji editions and the level list. Filled once by Create at start-up, then only read; it

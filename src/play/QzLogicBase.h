@@ -15,14 +15,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/AppType.h"
+#include "frame/ChoiceType.h"
+#include "frame/Question.h"
+#include "frame/QzType.h"
 #include "frame/SceneExtension.h"
 #include "frame/TextKey.h"
-#include "kanji/ChoiceType.h"
 #include "kanji/KanjiCondition.h"
 #include "kanji/KanjiProp.h"
-#include "kanji/Question.h"
-#include "play/AppType.h"
-#include "play/QzType.h"
 
 class Com;
 class Formula;

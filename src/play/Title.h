@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "frame/QzType.h"
 #include "frame/TextKey.h"
-#include "play/QzType.h"
 
 enum class TitleCondifion : std::int32_t {
     PLAY_DAYS = 0,

@@ -14,8 +14,8 @@
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/IDiagBtnPressedEventHandler.h"
 #include "frame/SceneExtension.h"
-#include "screens/IDiagBtnPressedEventHandler.h"
 
 namespace {
 const bool registered = [] {

@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "frame/BackAnimMan.h"
 #include "frame/Director.h"
 #include "frame/Formatter.h"
 #include "frame/Gb.h"
@@ -34,7 +35,6 @@
 #include "play/GameStatus.h"
 #include "play/GameStatusBox.h"
 #include "play/QzDat.h"
-#include "screens/BackAnimMan.h"
 
 using engine::Ease;
 using engine::Label;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "screens/IDiagBtnPressedEventHandler.h"
+#include "frame/IDiagBtnPressedEventHandler.h"
 
 namespace engine {
 class GameObject;

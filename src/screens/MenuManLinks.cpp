@@ -1,10 +1,10 @@
 #include "screens/MenuManLinks.h"
 
 #include "engine/ui/Sprite.h"
+#include "frame/BackAnimMan.h"
 #include "frame/Gb.h"
-#include "screens/BackAnimMan.h"
+#include "play/FaceCont.h"
 #include "screens/DiagMan.h"
-#include "screens/FaceCont.h"
 
 namespace MenuManLinks {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 #include "frame/ComponentWithInit.h"
-#include "play/ScreenMode.h"
-#include "screens/IDiagBtnPressedEventHandler.h"
+#include "frame/IDiagBtnPressedEventHandler.h"
+#include "frame/ScreenMode.h"
 
 namespace engine {
 class Button;

@@ -19,8 +19,8 @@
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
 #include "frame/Util.h"
+#include "play/FaceCont.h"
 #include "play/GameStatus.h"
-#include "screens/FaceCont.h"
 #include "screens/ResultMan.h"
 
 using engine::Ease;

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/BackAnimMan.h"
 #include "frame/Director.h"
 #include "frame/Formatter.h"
 #include "frame/Gb.h"
@@ -18,7 +19,6 @@
 #include "frame/TransformMemory.h"
 #include "play/GameStatus.h"
 #include "play/GameStatusBox.h"
-#include "screens/BackAnimMan.h"
 
 namespace {
 const bool registered = [] {

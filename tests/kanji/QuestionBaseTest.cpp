@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "frame/Subject.h"
 #include "kanji/LangFixture.h"
 #include "kanji/LevelKanji.h"
-#include "kanji/Subject.h"
 #include "support/TestLog.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "ModeFixture.h"
+#include "frame/ExButton.h"
 #include "modes/QzJyukugo.h"
-#include "screens/ExButton.h"
 #include "support/TestLog.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "kanji/Question.h"
+#include "frame/Question.h"
 #include "modes/QzCount.h"
 #include "play/PlayContext.h"
 

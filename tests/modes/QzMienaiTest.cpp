@@ -7,21 +7,21 @@
 
 #include "ModeGameFixture.h"
 #include "arithmetic/LevelSansu.h"
+#include "engine/core/Random.h"
 #include "engine/fx/Blur.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/RadialBlur.h"
 #include "engine/fx/Vortex.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/core/Random.h"
 #include "frame/ArrayExtensions.h"
 #include "frame/Director.h"
+#include "frame/Mosaic.h"
+#include "frame/SearchLight.h"
 #include "kanji/KanjiSub.h"
 #include "modes/QzMienai.h"
 #include "play/GameStatus.h"
 #include "play/MainMan.h"
 #include "play/QzDat.h"
-#include "screens/Mosaic.h"
-#include "screens/SearchLight.h"
 
 namespace {
 

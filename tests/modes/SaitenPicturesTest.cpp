@@ -1,6 +1,6 @@
 #include "ModePicturesFixture.h"
 #include "engine/ui/Label.h"
-#include "kanji/Question.h"
+#include "frame/Question.h"
 #include "modes/QzSaiten.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "ModePicturesFixture.h"
-#include "kanji/Question.h"
+#include "frame/Question.h"
 #include "modes/QzSyunpatsu.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/text/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/ExButton.h"
 #include "frame/TransformMemory.h"
 #include "play/QuizScreenFixture.h"
-#include "screens/ExButton.h"
 #include "support/TestLog.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
 #include "frame/Director.h"
-#include "kanji/Question.h"
+#include "frame/Question.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/MainMan.h"

@@ -13,6 +13,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "TestFolder.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -20,11 +21,10 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SceneFile.h"
 #include "engine/tween/Tweens.h"
-#include "TestFolder.h"
 #include "frame/ArrayExtensions.h"
+#include "frame/Question.h"
 #include "frame/TextManager.h"
 #include "kanji/KanjiDB.h"
-#include "kanji/Question.h"
 #include "play/Com.h"
 #include "play/GameStatus.h"
 #include "play/MainMan.h"

@@ -12,11 +12,11 @@
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
 #include "play/Com.h"
+#include "play/FaceEmo.h"
 #include "play/MainMan.h"
 #include "play/QuizScreenFixture.h"
 #include "play/QzTitleMan.h"
 #include "play/TitleCardFixture.h"
-#include "screens/FaceEmo.h"
 
 namespace {
 

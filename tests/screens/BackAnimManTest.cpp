@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/ParticleSystem.h"
+#include "frame/BackAnimMan.h"
 #include "frame/Gb.h"
-#include "screens/BackAnimMan.h"
 #include "support/TestLog.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "engine/ui/Label.h"
 #include "frame/Formatter.h"
 #include "frame/Gb.h"
+#include "frame/IDiagBtnPressedEventHandler.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
 #include "screens/DiagMan.h"
-#include "screens/IDiagBtnPressedEventHandler.h"
 #include "support/TestLog.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "engine/ui/Image.h"
 #include "frame/TransformMemory.h"
 #include "play/Com.h"
+#include "play/FaceCont.h"
 #include "play/GameStatus.h"
 #include "play/PlayContext.h"
 #include "play/QzLogicBase.h"
-#include "screens/FaceCont.h"
 #include "support/TestLog.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "play/Com.h"
+#include "play/FaceCont.h"
 #include "play/PlayContext.h"
-#include "screens/FaceCont.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTexture.h"
-#include "screens/Mosaic.h"
-#include "screens/Sand.h"
-#include "screens/SearchLight.h"
+#include "frame/Mosaic.h"
+#include "frame/Sand.h"
+#include "frame/SearchLight.h"
 
 using namespace engine;
 

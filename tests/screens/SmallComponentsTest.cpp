@@ -3,8 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/PointerInput.h"
-#include "screens/ExButton.h"
-#include "screens/OffTimer.h"
+#include "frame/ExButton.h"
+#include "frame/OffTimer.h"
 #include "support/TestLog.h"
 
 namespace {

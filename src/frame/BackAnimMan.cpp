@@ -1,4 +1,4 @@
-#include "screens/BackAnimMan.h"
+#include "frame/BackAnimMan.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "kanji/Subject.h"
+#include "frame/Subject.h"
 
 void Subject::MakeStringMiss() {
     hasError = true;

@@ -9,9 +9,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "frame/ComponentWithInit.h"
-#include "screens/FaceAct.h"
-#include "screens/FaceDeco.h"
-#include "screens/FaceEmo.h"
+#include "play/FaceAct.h"
+#include "play/FaceDeco.h"
+#include "play/FaceEmo.h"
 
 namespace engine {
 class GameObject;

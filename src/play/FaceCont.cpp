@@ -1,4 +1,4 @@
-#include "screens/FaceCont.h"
+#include "play/FaceCont.h"
 
 #include <cmath>
 #include <string>

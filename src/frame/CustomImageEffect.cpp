@@ -1,4 +1,4 @@
-#include "screens/CustomImageEffect.h"
+#include "frame/CustomImageEffect.h"
 
 #include "engine/fx/Graphics.h"
 

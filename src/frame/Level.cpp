@@ -1,4 +1,4 @@
-#include "kanji/Level.h"
+#include "frame/Level.h"
 
 #include "frame/TextManager.h"
 

@@ -1,4 +1,4 @@
-#include "screens/Mosaic.h"
+#include "frame/Mosaic.h"
 
 #include "engine/io/TypeRegistry.h"
 

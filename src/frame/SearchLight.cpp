@@ -1,4 +1,4 @@
-#include "screens/SearchLight.h"
+#include "frame/SearchLight.h"
 
 #include "engine/io/TypeRegistry.h"
 #include "frame/ScrMan.h"

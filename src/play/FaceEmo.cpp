@@ -1,4 +1,4 @@
-#include "screens/FaceEmo.h"
+#include "play/FaceEmo.h"
 
 std::string_view FaceEmoExt::GetFileName(FaceEmo emo) {
     switch (emo) {

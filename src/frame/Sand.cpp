@@ -1,4 +1,4 @@
-#include "screens/Sand.h"
+#include "frame/Sand.h"
 
 #include "engine/io/TypeRegistry.h"
 

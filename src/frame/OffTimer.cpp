@@ -1,4 +1,4 @@
-#include "screens/OffTimer.h"
+#include "frame/OffTimer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

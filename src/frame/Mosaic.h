@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/CustomImageEffect.h"
+#include "frame/CustomImageEffect.h"
 
 // Square cells of `size` screen pixels, each of one colour; 1 leaves the picture as it is.
 class Mosaic : public CustomImageEffect {

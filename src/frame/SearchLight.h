@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/fx/Vector4.h"
-#include "screens/CustomImageEffect.h"
+#include "frame/CustomImageEffect.h"
 
 // Up to seven circles of sight in a dark picture. Circle i is centred at (center[i].x,
 // center[i].y) in screen heights (y 0 at the bottom, x from 0 to the screen's aspect) with the

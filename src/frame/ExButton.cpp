@@ -1,4 +1,4 @@
-#include "screens/ExButton.h"
+#include "frame/ExButton.h"
 
 #include <string>
 #include <vector>

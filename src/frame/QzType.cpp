@@ -1,4 +1,4 @@
-#include "play/QzType.h"
+#include "frame/QzType.h"
 
 #include <array>
 

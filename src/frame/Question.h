@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "kanji/Level.h"
-#include "kanji/Subject.h"
+#include "frame/Level.h"
+#include "frame/Subject.h"
 
 // One question of a quiz. Each question kind fills the fields in its constructor.
 class Question {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/CustomImageEffect.h"
+#include "frame/CustomImageEffect.h"
 
 // A sand-like threshold look; `threshold` goes to the program unchanged (0: no sand).
 class Sand : public CustomImageEffect {
