@@ -48,6 +48,7 @@ play-sansu: build
 
 test: deps
 	$(call install_missing,$(TEST_PACKAGES))
+	python3 tools/check_floors.py
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKQ_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)

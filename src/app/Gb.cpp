@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Texture.h"
+#include "engine/io/Texture.h"
 #include "frame/BackAnimMan.h"
 #include "frame/Director.h"
 #include "frame/Formatter.h"

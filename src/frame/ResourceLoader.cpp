@@ -2,7 +2,7 @@
 
 #include "engine/io/Prefab.h"
 #include "engine/io/Resources.h"
-#include "engine/ui/Texture.h"
+#include "engine/io/Texture.h"
 
 namespace {
 template <typename T, typename Map>

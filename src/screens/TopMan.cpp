@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/TypeRegistry.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Splash.h"
+#include "engine/render/Splash.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/io/SceneFile.h"
-#include "engine/ui/Texture.h"
+#include "engine/io/Texture.h"
 #include "frame/BackAnimMan.h"
 #include "frame/Director.h"
 #include "frame/Gb.h"

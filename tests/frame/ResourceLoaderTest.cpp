@@ -5,7 +5,7 @@
 #include "LangFixture.h"
 #include "engine/io/Prefab.h"
 #include "engine/io/Resources.h"
-#include "engine/ui/Texture.h"
+#include "engine/io/Texture.h"
 #include "frame/ResourceLoader.h"
 #include "support/TestLog.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/fx/RenderTexture.h"
 #include "frame/Mosaic.h"
 #include "frame/Sand.h"
 #include "frame/SearchLight.h"

@@ -12,7 +12,7 @@
 #include "ColorContrast.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/fx/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

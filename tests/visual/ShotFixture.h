@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/RenderTexture.h"
+#include "engine/fx/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 
 // Pictures for a look go to out/visual/ under the test's working folder.

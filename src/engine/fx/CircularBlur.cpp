@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/fx/RowPool.h"
 #include "engine/fx/Sampling.h"
 #include "engine/io/TypeRegistry.h"
-#include "engine/render/RowPool.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/fx/Fisheye.h"
 
+#include "engine/fx/RowPool.h"
 #include "engine/fx/Sampling.h"
 #include "engine/io/TypeRegistry.h"
-#include "engine/render/RowPool.h"
 
 namespace engine {
 

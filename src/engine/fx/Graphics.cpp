@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/fx/EffectMaterial.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/RowPool.h"
+#include "engine/fx/RenderTexture.h"
+#include "engine/fx/RowPool.h"
 #include "engine/text/Material.h"
 
 namespace engine {

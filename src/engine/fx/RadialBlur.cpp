@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/RowPool.h"
 #include "engine/fx/Sampling.h"
 #include "engine/io/TypeRegistry.h"
-#include "engine/render/RowPool.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/RowPool.h"
+#include "engine/fx/RowPool.h"
 
 namespace engine {
 

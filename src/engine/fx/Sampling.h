@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render/RenderTexture.h"
+#include "engine/fx/RenderTexture.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/fx/RowPool.h"
 #include "engine/fx/Sampling.h"
 #include "engine/io/TypeRegistry.h"
-#include "engine/render/RowPool.h"
 
 namespace engine {
 

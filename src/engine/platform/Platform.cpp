@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
-#include "engine/render/SceneRenderer.h"
 
 namespace engine {
 
@@ -82,10 +81,6 @@ bool Platform::OpenStorePage() {
         return false;
     }
     return OpenUrl(url);
-}
-
-std::string Platform::CaptureScreen(const std::string& file) {
-    return SceneRenderer::CaptureScreen(file);
 }
 
 void Platform::SetKeepAwake(bool on) {

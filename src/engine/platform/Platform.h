@@ -68,7 +68,7 @@ class Platform {
     static bool OpenUrl(const std::string& url);
 
     // Writes the last drawn frame (or, headless, the scene drawn now) as a PNG file. "" when it
-    // worked, else the reason.
+    // worked, else the reason. The renderer's own (render/PlatformCapture.cpp).
     static std::string CaptureScreen(const std::string& file);
 
     // Keeps the screen on (no screen saver) while set; off by default.

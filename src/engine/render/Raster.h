@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/fx/RenderTexture.h"
 #include "engine/render/Quad.h"
-#include "engine/render/RenderTexture.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Renderer.h"
+#include "engine/fx/RenderTexture.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Quad.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/Texture.h"
 #include "engine/platform/ImageFiles.h"
-#include "engine/ui/Texture.h"
 
 namespace engine {
 

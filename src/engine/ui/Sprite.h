@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Texture.h"
+#include "engine/io/Texture.h"
 
 namespace engine {
 

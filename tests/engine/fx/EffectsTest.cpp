@@ -15,8 +15,8 @@
 #include "engine/fx/Graphics.h"
 #include "engine/fx/NoiseAndScratches.h"
 #include "engine/fx/RadialBlur.h"
+#include "engine/fx/RenderTexture.h"
 #include "engine/fx/Vortex.h"
-#include "engine/render/RenderTexture.h"
 #include "support/TestLog.h"
 
 using namespace engine;

@@ -10,10 +10,10 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Scene.h"
+#include "engine/fx/RenderTexture.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Splash.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/Splash.h"
 #include "support/TestLog.h"
 
 using namespace engine;

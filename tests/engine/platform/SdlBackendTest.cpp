@@ -12,7 +12,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Splash.h"
+#include "engine/render/Splash.h"
 #include "support/TestLog.h"
 
 using namespace engine;

@@ -18,7 +18,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Splash.h"
+#include "engine/render/Splash.h"
 
 // After the engine's headers: X's macros (None, Bool, Status) clash with their names.
 #include <X11/Xatom.h>

@@ -8,12 +8,12 @@
 #include "engine/fx/EffectMaterial.h"
 #include "engine/fx/Graphics.h"
 #include "engine/fx/ImageEffect.h"
+#include "engine/io/Texture.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Texture.h"
 #include "support/TestLog.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 
 #include "UiFixture.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/platform/Splash.h"
+#include "engine/render/Splash.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

@@ -18,7 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Splash.h"
+#include "engine/render/Splash.h"
 #include "engine/ui/InputField.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/backend/sdl/X11EarlyWindow.h"
 
 // The engine's headers before X's, whose macros (None, Bool, Status) clash with their names.
-#include "engine/render/RenderTexture.h"
+#include "engine/fx/RenderTexture.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

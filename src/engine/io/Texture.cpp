@@ -1,4 +1,4 @@
-#include "engine/ui/Texture.h"
+#include "engine/io/Texture.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/render/RowPool.h"
+#include "engine/fx/RowPool.h"
 
 #include <algorithm>
 

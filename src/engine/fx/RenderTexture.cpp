@@ -1,11 +1,11 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/fx/RenderTexture.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
+#include "engine/fx/RowPool.h"
 #include "engine/platform/ImageFiles.h"
-#include "engine/render/RowPool.h"
 
 namespace engine {
 

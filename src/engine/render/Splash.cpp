@@ -1,4 +1,4 @@
-#include "engine/platform/Splash.h"
+#include "engine/render/Splash.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,15 +6,15 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/fx/RenderTexture.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Raster.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/text/FontAsset.h"
+#include "engine/text/FontFace.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf.h"
-#include "engine/text/FontAsset.h"
-#include "engine/text/FontFace.h"
 
 namespace engine {
 
