@@ -232,11 +232,7 @@ void Director::SetScrMode(ScreenMode newScrMode) {
 
 void Director::StartGetChallenge(ScreenMode afterScreenMode, bool /*consumeChance*/) {
     if (!gs) gs = Gb::GameStatus();
-    const int you = gs->you == 1 ? 1 : 0;
-    gs->com[static_cast<size_t>(you)] = nullptr;
-    gs->com[static_cast<size_t>(1 - you)] = Com::list()[0];
-    gs->handi = {0, 0};
-    gs->isDemo = false;
+    gs->SeatPlayers(nullptr, Com::list()[0], 0, false);
     gs->afterGetChallengeScreen = afterScreenMode;
     if (!gs->InitPlay(QzType::GetChallenge, true)) return;  // no such mode: stay (logged there)
     SetScrMode(ScreenMode::QZ_TITLE);

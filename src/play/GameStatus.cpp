@@ -143,6 +143,15 @@ bool GameStatus::InitPlay(QzType testQzType, bool oneQuiz) {
     return true;
 }
 
+void GameStatus::SeatPlayers(Com* ownerSide, Com* otherSide, int otherHandi, bool demo) {
+    const size_t me = you == 1 ? 1 : 0;
+    com[me] = ownerSide;
+    com[1 - me] = otherSide;
+    handi[me] = 0;
+    handi[1 - me] = otherHandi;
+    isDemo = demo;
+}
+
 void GameStatus::InitSuddenDeath() {
     qzListThisPlay = QzDat::instance().CreateOneList(QzType::Syunpatsu);
     if (!qzListThisPlay.front()) {
@@ -187,7 +196,7 @@ bool GameStatus::CountsFor(int playerId) const {
 
 int GameStatus::AddClamped(int a, int b, int lo, int hi) {
     return static_cast<int>(std::clamp(static_cast<std::int64_t>(a) + b, static_cast<std::int64_t>(lo),
-                                        static_cast<std::int64_t>(hi)));
+                                       static_cast<std::int64_t>(hi)));
 }
 
 void GameStatus::UpdateScore(int playerId, int scoreZ) {

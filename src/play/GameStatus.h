@@ -143,6 +143,10 @@ class GameStatus {
     // --- Play and scoring ---
     // Draws the quizzes of a play; false (and no play) when no quiz mode is enabled.
     bool InitPlay(QzType testQzType, bool oneQuiz);
+    // Seats the players: the device owner's side (`you`) and the other side, each a computer
+    // opponent or none for a human; the other side's handicap (the owner's is 0); whether the
+    // play is a demonstration.
+    void SeatPlayers(Com* ownerSide, Com* otherSide, int otherHandi, bool demo);
     void InitSuddenDeath();
     void InitQz();
     void Switch();

@@ -196,26 +196,15 @@ void MenuMan::OnLevelBtnPressed(int level) {
 void MenuMan::OnIntlBtn(int intl) {
     if (Debounced() || !gs) return;
     const auto& list = Com::list();
-    const int you = gs->you == 1 ? 1 : 0;
-    const auto me = static_cast<size_t>(you), other = static_cast<size_t>(1 - you);
     if (intl < 0) {
-        gs->com[me] = list[3];
-        gs->com[other] = list[2];
-        gs->handi[me] = 0;
-        gs->handi[other] = 0;
-        gs->isDemo = true;
+        gs->SeatPlayers(list[3], list[2], 0, true);
     } else {
         if (intl % 10 >= static_cast<int>(list.size())) {
             engine::Log::Warning(Formatter::Format("MenuMan.OnIntlBtn : no opponent {0}", intl));
             return;
         }
         if (intl <= 9) gs->you = 0;  // with a handicap value the sides stay as they were
-        const auto owner = static_cast<size_t>(gs->you), opponent = static_cast<size_t>(1 - gs->you);
-        gs->com[owner] = nullptr;
-        gs->com[opponent] = list[static_cast<size_t>(intl % 10)];
-        gs->handi[owner] = 0;
-        gs->handi[opponent] = intl / 10;
-        gs->isDemo = false;
+        gs->SeatPlayers(nullptr, list[static_cast<size_t>(intl % 10)], intl / 10, false);
     }
     Se("click");
     AnimChildren(goSelIntl, false, false);
