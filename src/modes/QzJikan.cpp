@@ -25,9 +25,8 @@ using engine::Tweens;
 using engine::Vector3;
 
 namespace {
-const bool registered = QzDat::RegisterMode(QzType::Jikan, []() -> std::unique_ptr<QzLogicBase> {
-    return QzLogicBase::Make<QzJikan>();
-});
+const bool registered = QzDat::RegisterMode(
+    QzType::Jikan, []() -> std::unique_ptr<QzLogicBase> { return QzLogicBase::Make<QzJikan>(); });
 
 void Show(engine::Label* l, bool on) {
     if (l) l->gameObject()->SetActive(on);
@@ -154,98 +153,122 @@ void QzJikan::UpdateMain(float qRatio) {
     const float t = Now() - mainStepStartedTime;
     switch (mainStep) {
         case 0:
-            // A player who never presses would keep the duel waiting for ever.
-            if (!BothAnswered() && questionElapsedTime > TimeOut()) {
-                for (int p = 0; p < 2; ++p)
-                    if (!HasPlayerAnswered(p)) {
-                        answer[size_t(p)] = 0;
-                        answerTime[size_t(p)] = questionElapsedTime;
-                        timedOut[size_t(p)] = true;
-                    }
-            }
-            if (!BothAnswered()) break;
-            Decide();
-            NextMainStep();
+            UpdateAwaitPresses();
             break;
         case 1:
-            if (t <= 2) break;
-            if (txtStart) Own(Tweens::LocalMoveY(txtStart->transform(), -440, 1));
-            Show(txtCurTime, false);
-            if (txtFormula) {
-                TransformMemory::Reset(txtFormula);
-                Show(txtFormula, true);
-                SceneExtension::SetTextWithRuby(
-                    txtFormula,
-                    "<size=40>" + TextManager::Get(TextKey::rightanswer) + "</size>\n" +
-                        Util::RemoveLastZero(ansSec.ToString()) + " " + TextManager::Get(TextKey::seconds),
-                    0.7f * Gb::RubySize());
-                const Vector3 scale = txtFormula->transform()->localScale();
-                txtFormula->transform()->SetLocalScale({24, 0, 1});
-                Own(Tweens::Scale(txtFormula->transform(), scale, 1));
-            }
-            SoundMan::PlayBgm("opening-nichijou", false);
-            NextMainStep();
+            UpdateRevealTarget(t);
             break;
         case 2:
-            if (t <= 1) break;
-            for (int p = 0; p < 2; ++p) {
-                engine::Label* l = txtTime[size_t(p)];
-                if (!l) continue;
-                Show(l, true);
-                TransformMemory::Reset(l);
-                const float side = p == 0 ? -400.f : 400.f;
-                engine::Transform* tr = l->transform();
-                const Vector3 home = tr->localPosition();
-                tr->SetLocalPosition({home.x + side, home.y, home.z});
-                Own(Tweens::LocalMoveX(tr, home.x, 1));
-            }
-            if (txtPlayer[1]) txtPlayer[1]->SetAlignment(engine::TextAlignment::TopRight);
-            NextMainStep();
+            UpdateShowTimes(t);
             break;
-        case 3: {
-            const float v = resultMin * std::pow(std::min(t, 5.f) / 5, 0.04f);
-            for (engine::Label* l : txtTime)
-                if (l) l->SetText(Formatter::Format("{0:#0.00}", v));
-            if (t > 5) NextMainStep();
+        case 3:
+            UpdateCountToFirst(t);
             break;
-        }
-        case 4: {
-            const float k = std::min(std::pow(t / 3, 5.f), 1.f);
-            const float v = resultMin + (resultMax - resultMin) * k;
-            for (int p = 0; p < 2; ++p) {
-                if (engine::Label* l = txtTime[size_t(p)])
-                    l->SetText(Formatter::Format("{0:#0.00}", std::min(answerTime[size_t(p)], v)));
-                engine::Label* d = txtDeltaTime[size_t(p)];
-                if (d && v >= answerTime[size_t(p)] && !d->gameObject()->activeSelf()) {
-                    Show(d, true);
-                    SceneExtension::SetTextWithRuby(d, GetDeltaTimeString(p), 1);
-                    Own(Tweens::PunchScale(d->transform(), Vector3::One() * 0.3f, 0.4f, 10, 1));
-                }
-            }
-            if (t <= 4.5f) break;
-            if (txtWinner) {
-                Show(txtWinner, true);
-                txtWinner->SetAlignment(engine::TextAlignment::Center);
-                SceneExtension::SetTextWithRuby(
-                    txtWinner,
-                    winner < 0 ? TextManager::Get(TextKey::draw)
-                               : Formatter::Format("{0} {1}", PlayerName(winner), TextManager::Get(TextKey::win)),
-                    1);
-            }
-            ResetAnswer(0);
-            ResetAnswer(1);
-            if (winner >= 0) {
-                IdentifyAsCollect(winner);
-            } else if (!timedOut[0] && !timedOut[1]) {
-                IdentifyAsCollect(0);
-                IdentifyAsCollect(1);
-            }
-            answerTime = {0, 0};
-            questionDuration = 0.0001f;
-            NextMainStep();
+        case 4:
+            UpdateCountToLast(t);
             break;
-        }
         default:
             break;
     }
+}
+
+// Step 0: both players' presses, a missing one made at the time-out; then the decision.
+void QzJikan::UpdateAwaitPresses() {
+    // A player who never presses would keep the duel waiting for ever.
+    if (!BothAnswered() && questionElapsedTime > TimeOut()) {
+        for (int p = 0; p < 2; ++p)
+            if (!HasPlayerAnswered(p)) {
+                answer[size_t(p)] = 0;
+                answerTime[size_t(p)] = questionElapsedTime;
+                timedOut[size_t(p)] = true;
+            }
+    }
+    if (!BothAnswered()) return;
+    Decide();
+    NextMainStep();
+}
+
+// Step 1: after two seconds, the target in seconds comes in.
+void QzJikan::UpdateRevealTarget(float t) {
+    if (t <= 2) return;
+    if (txtStart) Own(Tweens::LocalMoveY(txtStart->transform(), -440, 1));
+    Show(txtCurTime, false);
+    if (txtFormula) {
+        TransformMemory::Reset(txtFormula);
+        Show(txtFormula, true);
+        SceneExtension::SetTextWithRuby(txtFormula,
+                                        "<size=40>" + TextManager::Get(TextKey::rightanswer) + "</size>\n" +
+                                            Util::RemoveLastZero(ansSec.ToString()) + " " +
+                                            TextManager::Get(TextKey::seconds),
+                                        0.7f * Gb::RubySize());
+        const Vector3 scale = txtFormula->transform()->localScale();
+        txtFormula->transform()->SetLocalScale({24, 0, 1});
+        Own(Tweens::Scale(txtFormula->transform(), scale, 1));
+    }
+    SoundMan::PlayBgm("opening-nichijou", false);
+    NextMainStep();
+}
+
+// Step 2: after a second, both times slide in from their sides.
+void QzJikan::UpdateShowTimes(float t) {
+    if (t <= 1) return;
+    for (int p = 0; p < 2; ++p) {
+        engine::Label* l = txtTime[size_t(p)];
+        if (!l) continue;
+        Show(l, true);
+        TransformMemory::Reset(l);
+        const float side = p == 0 ? -400.f : 400.f;
+        engine::Transform* tr = l->transform();
+        const Vector3 home = tr->localPosition();
+        tr->SetLocalPosition({home.x + side, home.y, home.z});
+        Own(Tweens::LocalMoveX(tr, home.x, 1));
+    }
+    if (txtPlayer[1]) txtPlayer[1]->SetAlignment(engine::TextAlignment::TopRight);
+    NextMainStep();
+}
+
+// Step 3: for five seconds both times count up slowly towards the earlier press.
+void QzJikan::UpdateCountToFirst(float t) {
+    const float v = resultMin * std::pow(std::min(t, 5.f) / 5, 0.04f);
+    for (engine::Label* l : txtTime)
+        if (l) l->SetText(Formatter::Format("{0:#0.00}", v));
+    if (t > 5) NextMainStep();
+}
+
+// Step 4: the times count on to each press, each deviation shows as its time is reached; then
+// the winner is named and scores.
+void QzJikan::UpdateCountToLast(float t) {
+    const float k = std::min(std::pow(t / 3, 5.f), 1.f);
+    const float v = resultMin + (resultMax - resultMin) * k;
+    for (int p = 0; p < 2; ++p) {
+        if (engine::Label* l = txtTime[size_t(p)])
+            l->SetText(Formatter::Format("{0:#0.00}", std::min(answerTime[size_t(p)], v)));
+        engine::Label* d = txtDeltaTime[size_t(p)];
+        if (d && v >= answerTime[size_t(p)] && !d->gameObject()->activeSelf()) {
+            Show(d, true);
+            SceneExtension::SetTextWithRuby(d, GetDeltaTimeString(p), 1);
+            Own(Tweens::PunchScale(d->transform(), Vector3::One() * 0.3f, 0.4f, 10, 1));
+        }
+    }
+    if (t <= 4.5f) return;
+    if (txtWinner) {
+        Show(txtWinner, true);
+        txtWinner->SetAlignment(engine::TextAlignment::Center);
+        SceneExtension::SetTextWithRuby(
+            txtWinner,
+            winner < 0 ? TextManager::Get(TextKey::draw)
+                       : Formatter::Format("{0} {1}", PlayerName(winner), TextManager::Get(TextKey::win)),
+            1);
+    }
+    ResetAnswer(0);
+    ResetAnswer(1);
+    if (winner >= 0) {
+        IdentifyAsCollect(winner);
+    } else if (!timedOut[0] && !timedOut[1]) {
+        IdentifyAsCollect(0);
+        IdentifyAsCollect(1);
+    }
+    answerTime = {0, 0};
+    questionDuration = 0.0001f;
+    NextMainStep();
 }

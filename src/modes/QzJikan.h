@@ -58,4 +58,12 @@ class QzJikan : public QzLogicBase {
   protected:
     friend class QzLogicBase;
     QzJikan() = default;
+
+  private:
+    // The steps of the question, in their order (mainStep 0 to 4); t is the step's seconds.
+    void UpdateAwaitPresses();
+    void UpdateRevealTarget(float t);
+    void UpdateShowTimes(float t);
+    void UpdateCountToFirst(float t);
+    void UpdateCountToLast(float t);
 };
