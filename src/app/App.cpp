@@ -43,6 +43,61 @@ void TakeShot(const std::filesystem::path& dir, int frame) {
     const std::string why = ScriptHooks::shot(dir / name);
     if (!why.empty()) Log::Warning(std::string("screenshot ") + name + ": " + why);
 }
+// The backend the command line asks for; none (logged) when it is not built.
+std::unique_ptr<Backend> MakeBackend(bool headless) {
+    if (headless) return std::make_unique<HeadlessBackend>();
+    std::unique_ptr<Backend> backend = Backend::MakeWindowed();
+    if (!backend) {
+        Log::Error("The windowed backend is not built yet; run with --headless");
+        return nullptr;
+    }
+    Platform::SetHeadless(false);
+    return backend;
+}
+
+// One run a settings folder, held for the whole run: a second one would write its own record
+// over the first one's. False (logged and shown) when another run holds it.
+bool OpenSettingsFolder(const std::string& profileDir, Backend& backend) {
+    if (Prefs::Open(profileDir.empty() ? Prefs::DefaultDirectory(Platform::appName())
+                                       : std::filesystem::path(profileDir)))
+        return true;
+    const std::string why = Platform::appName() +
+                            " is already running on this settings folder: this copy stops. Close the other "
+                            "one first (or give this one another --profile-dir).";
+    Log::Error(why);
+    backend.ShowStartError(Platform::appTitle(), why);
+    return false;
+}
+
+// The frame loop until the window closes, the game quits, the script ends or fails, or the
+// frame count is reached; the exit status: 1 for a failed or cut-short script.
+int RunFrames(const CommandLine& options, Scene& scene, Backend& backend, ScriptRunner* script) {
+    for (int frame = 1;; ++frame) {
+        if (!backend.PumpEvents(scene)) return 0;
+        if (script) {
+            const auto state = script->Advance(scene);
+            if (state == ScriptRunner::State::Failed) return 1;
+            if (state == ScriptRunner::State::Done && options.frames == 0) return 0;
+        }
+        scene.RunFrame();
+        backend.EndFrame(scene);
+        if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
+            TakeShot(options.outDir, frame);
+        if (Platform::quitRequested()) return 0;
+        if (options.frames > 0 && frame >= options.frames) {
+            int status = 0;
+            if (script && script->Advance(scene, false) == ScriptRunner::State::Running) {
+                Log::Error("script " + options.script + ": cut short by --frames " +
+                           std::to_string(options.frames) + " at line " +
+                           std::to_string(script->currentLine()));
+                status = 1;
+            }
+            if (script && script->state() == ScriptRunner::State::Failed) status = 1;
+            return status;
+        }
+    }
+}
+
 }  // namespace
 
 // Rare decoy characters and radical forms are not in every face: say once at start-up which
@@ -111,29 +166,9 @@ int App::Run(const CommandLine& options) {
     }
     if (!ScriptHooks::shot) ScriptHooks::shot = SceneRenderer::CaptureScreen;
 
-    std::unique_ptr<Backend> backend;
-    if (options.headless) {
-        backend = std::make_unique<HeadlessBackend>();
-    } else {
-        backend = Backend::MakeWindowed();
-        if (!backend) {
-            Log::Error("The windowed backend is not built yet; run with --headless");
-            return 1;
-        }
-        Platform::SetHeadless(false);
-    }
-    // One run a settings folder, held for the whole run: a second one would write its own
-    // record over the first one's.
-    if (!Prefs::Open(options.profileDir.empty() ? Prefs::DefaultDirectory(Platform::appName())
-                                                : std::filesystem::path(options.profileDir))) {
-        const std::string why =
-            Platform::appName() +
-            " is already running on this settings folder: this copy stops. Close the other "
-            "one first (or give this one another --profile-dir).";
-        Log::Error(why);
-        backend->ShowStartError(Platform::appTitle(), why);
-        return 1;
-    }
+    std::unique_ptr<Backend> backend = MakeBackend(options.headless);
+    if (!backend) return 1;
+    if (!OpenSettingsFolder(options.profileDir, *backend)) return 1;
     if (!backend->Start()) return 1;
 
     std::optional<ScriptRunner> script;
@@ -166,32 +201,7 @@ int App::Run(const CommandLine& options) {
         if (options.scene.empty() || scene.FindObjectOfType<Director>()) {
             if (!CheckGameScene(scene) || !CheckGameFonts()) return cannotRun();
         }
-        for (int frame = 1;; ++frame) {
-            if (!backend->PumpEvents(scene)) break;
-            if (script) {
-                const auto state = script->Advance(scene);
-                if (state == ScriptRunner::State::Failed) {
-                    status = 1;
-                    break;
-                }
-                if (state == ScriptRunner::State::Done && options.frames == 0) break;
-            }
-            scene.RunFrame();
-            backend->EndFrame(scene);
-            if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
-                TakeShot(options.outDir, frame);
-            if (Platform::quitRequested()) break;
-            if (options.frames > 0 && frame >= options.frames) {
-                if (script && script->Advance(scene, false) == ScriptRunner::State::Running) {
-                    Log::Error("script " + options.script + ": cut short by --frames " +
-                               std::to_string(options.frames) + " at line " +
-                               std::to_string(script->currentLine()));
-                    status = 1;
-                }
-                if (script && script->state() == ScriptRunner::State::Failed) status = 1;
-                break;
-            }
-        }
+        status = RunFrames(options, scene, *backend, script ? &*script : nullptr);
         scene.ApplicationQuit();
     }
     if (!Prefs::Flush()) status = 1;  // the reason is logged
