@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Random.h"
 #include "frame/Util.h"
@@ -58,14 +59,21 @@ std::vector<std::unique_ptr<Com>> Com::CreateList(AppType appType) {
 }
 
 const std::array<Com*, Com::CNT>& Com::list() {
-    static const std::vector<std::unique_ptr<Com>> owned = CreateList(PlayContext::appType());
-    static const std::array<Com*, CNT> entries = [] {
-        std::array<Com*, CNT> a{};
+    // One list an edition, each built when first asked for and kept for the run (a play holds
+    // pointers into it), so that a run that changes the edition, as tests do, reads its own.
+    struct Entries {
+        std::vector<std::unique_ptr<Com>> owned;
+        std::array<Com*, CNT> entries{};
+    };
+    static std::map<AppType, Entries> lists;
+    const AppType edition = PlayContext::appType();
+    auto [it, made] = lists.try_emplace(edition);
+    if (made) {
+        it->second.owned = CreateList(edition);
         for (int i = 0; i < CNT; ++i)
-            a[static_cast<size_t>(i)] = owned[static_cast<size_t>(i)].get();
-        return a;
-    }();
-    return entries;
+            it->second.entries[static_cast<size_t>(i)] = it->second.owned[static_cast<size_t>(i)].get();
+    }
+    return it->second.entries;
 }
 
 Com* Com::GetComByName(std::string_view name) {

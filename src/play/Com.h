@@ -30,7 +30,7 @@ class Com {
     Com(std::string name, TextKey comName, bool isCom, float time, float missRatio, std::vector<TextKey> lose,
         std::vector<TextKey> win);
 
-    // The six entries, built on first use for the edition of the play context.
+    // The six entries of the play context's edition, built on its first use and kept for the run.
     static const std::array<Com*, CNT>& list();
     // The six entries of an edition, made afresh (the list above is one of these).
     static std::vector<std::unique_ptr<Com>> CreateList(AppType appType);
