@@ -2,11 +2,11 @@
 
 #include <string>
 
-// A synonym or antonym pair of compounds, kept per grade by KanjiDB.
+// A synonym or antonym pair of compounds, kept per grade by KanjiDB (the grade is the index of
+// the pair's list).
 class RuitaiPair {
   public:
     std::string jyukugo1;
     std::string jyukugo2;
     bool taigi = false;  // true: antonyms ("Text/taigi"); false: synonyms ("Text/ruigi")
-    int nen = 0;         // never set: the grade is the index of the pair's list
 };

@@ -146,7 +146,6 @@ TEST_F(KanjiDBRead, RadicalsAndPairs) {
     const RuitaiPair& p = db.ruitaiPair[2][0];
     EXPECT_EQ(p.jyukugo1 + p.jyukugo2, "上昇下降");
     EXPECT_TRUE(p.taigi);
-    EXPECT_EQ(p.nen, 0);
     EXPECT_TRUE(TestLog::Contains("Illegal row count (2) at Line 1"));
     EXPECT_TRUE(TestLog::Contains("Illegal grade (11) at Line 2"));
 }
