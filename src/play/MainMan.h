@@ -209,6 +209,27 @@ class MainMan : public engine::Component, public IDiagBtnPressedEventHandler {
     void UpdateAnswering(float e, float s);
     void UpdateGetScore(float s);
     void EnterStep(STEP newStep);
+    // Each step's entry, in the steps' order (MainManPresent.cpp).
+    void EnterStartQz0(QzLogicBase* q, bool watched);
+    void EnterStartQz1();
+    void EnterStartQz2(QzLogicBase* q, bool watched);
+    void EnterCountdown();
+    void EnterWatch(QzLogicBase* q);
+    void EnterMain(QzLogicBase* q);
+    void EnterBeforeSubCollect(QzLogicBase* q);
+    void EnterSubCollect();
+    void EnterSubStart(QzLogicBase* q);
+    void EnterSubTimeup();
+    void EnterTimeup(QzLogicBase* q);
+    void EnterEnterAnswering(QzLogicBase* q);
+    void EnterAnswering(QzLogicBase* q, GameStatus* gs);
+    void EnterExitAnswering(QzLogicBase* q);
+    void EnterColans();
+    void EnterPresentColans1(QzLogicBase* q, GameStatus* gs);
+    void EnterPresentColans2();
+    void EnterPresentColans3();
+    void EnterPresentColans4(QzLogicBase* q);
+    void EnterFinished(GameStatus* gs);
     void WriteDebugLine(STEP newStep);
     void ComPress(int p);
     void TrickPerFrame(int p);
