@@ -378,177 +378,254 @@ void MainMan::UpdateStep(float e, float s) {
     const bool buzzer =
         q->qzAnsMode == QzAnsMode::EnterAnswering || q->qzAnsMode == QzAnsMode::EnterAnswering4Btn;
     switch (step) {
-        case STEP::NONE:
-        case STEP::BEFORE_WRONG:
-        case STEP::PRESENT_COLANS_5:
-            break;
         case STEP::START_QZ_0:
-            if (s > 0.5f) SetStep(STEP::START_QZ_1);
+            UpdateStartQz0(s);
             break;
         case STEP::START_QZ_1:
-            if (s > subStepDuration) {
-                UpdateIntro();
-                NextSubStep(0);
-                PlaySe("pi", 0.65f);
-                if (subStep > Utf16::Length(q->introThisPlay)) SetStep(STEP::START_QZ_2);
-            }
+            UpdateStartQz1(q, s);
             break;
         case STEP::START_QZ_2:
-            if (q->qzSeqence != QzSeqence::Sub) links->HeaderRefresh(std::clamp(2 * e, 0.f, 1.f));
-            if (imgIntroWindow) imgIntroWindow->SetAlpha(e);
-            if (e > 0.75f) {
-                if (q->qzSeqence == QzSeqence::Sub)
-                    SetStep(STEP::SUB_START);
-                else if (isNonStop)
-                    SetStep(STEP::COUNTDOWN);
-                else if (!q->hasWatch && q->qzAnsMode != QzAnsMode::Timer)
-                    SetStep(STEP::COUNTDOWN);
-                else if (!q->IsWatched())
-                    SetStep(STEP::COUNTDOWN);
-                else
-                    StartQuestionOrWatch();
-            }
+            UpdateStartQz2(q, isNonStop, e);
             break;
         case STEP::COUNTDOWN:
-            if (imgCountDown) imgCountDown->SetFillAmount(1 - std::clamp(s, 0.f, 1.f));
-            if (s > 1) {
-                NextSubStep(0);
-                if (subStep >= 3) {
-                    Show(goCountDown, false);
-                    StartQuestionOrWatch();
-                } else {
-                    const int digit = 3 - subStep;
-                    if (txtCountDown) {
-                        txtCountDown->SetText(std::to_string(digit));
-                        txtCountDown->transform()->SetLocalScale(Vector3::One() * 1.2f);
-                        Own(Tweens::Scale(txtCountDown->transform(), 1.f, 1.f));
-                        SceneExtension::Aura(txtCountDown, 1.05f, 1, 1, 0, 0.8f, true);
-                    }
-                    PlaySe("Countdown", 0.8f);
-                    if (subStep == 2) SetUpCountdownTricks();
-                }
-            }
+            UpdateCountdown(s);
             break;
         case STEP::WATCH:
-            q->UpdateWatch(-1);
-            if (e > q->WatchDuration()) {
-                q->Watched();
-                SetStep(STEP::START_QZ_0);
-            }
+            UpdateWatch(q, e);
             break;
         case STEP::MAIN:
             UpdateMainStep();
             break;
         case STEP::BEFORE_SUB_COLLECT:
-            if (e > 1.2f) {
-                SubCollect(gs->ansPlayerId, false);
-                if (buzzer) q->BeforeExitAnswering();
-                SetStep(STEP::SUB_COLLECT);
-            }
+            UpdateBeforeSubCollect(q, gs, buzzer, e);
             break;
         case STEP::SUB_COLLECT:
-            if (isNonStop) {
-                if (e > 0.5f) links->HeaderRefreshPlayerScore(std::clamp((e - 0.5f) * 2, 0.f, 1.f));
-                if (e > 2) {
-                    if (buzzer) q->AfterExitAnswering();
-                    NextQuestion();
-                }
-            } else if (e > 2 && e <= 6) {
-                q->UpdateMain(std::clamp(std::max(answeredQuestionRatio, (e - 2) * 0.75f), 0.f, 1.f));
-                links->HeaderRefreshQzScore(std::clamp((2.5f - e) * 2, 0.f, 1.f));
-                links->HeaderRefreshPlayerScore(std::clamp((e - 2) * 2, 0.f, 1.f));
-            } else if (e > 6) {
-                q->score = 0;
-                NextQuestion();
-            }
+            UpdateSubCollect(q, isNonStop, buzzer, e);
             break;
         case STEP::SUB_START:
-            links->HeaderRefresh(std::clamp(2 * e, 0.f, 1.f));
-            if (e > 2) {
-                StartQuestionOrWatch();
-                if (q->qzAnsMode == QzAnsMode::Timer) ShowAnswerTimer();
-            }
+            UpdateSubStart(q, e);
             break;
         case STEP::SUB_TIMEUP:
-            if (e > 5) {
-                CleanupSubQs();
-                NextQuestion();
-            }
+            UpdateSubTimeup(e);
             break;
         case STEP::TIMEUP:
-            if (e > 6) NextQz();
+            UpdateTimeup(e);
             break;
         case STEP::ENTER_ANSWERING:
-            if (e > 0.5f) {
-                if (q->BeforeAnswering()) {
-                    SetStep(STEP::ANSWERING);
-                } else {
-                    Wrong(gs->ansPlayerId, -1);
-                    SetStep(STEP::EXIT_ANSWERING);
-                }
-            }
+            UpdateEnterAnswering(q, gs, e);
             break;
         case STEP::ANSWERING:
             UpdateAnswering(e, s);
             break;
         case STEP::EXIT_ANSWERING:
-            links->HeaderRefreshPlayerScore(std::clamp((e - 1) * 2.5f, 0.f, 1.f));
-            if (e > 2) {
-                q->AfterExitAnswering();
-                const int p = gs->ansPlayerId;
-                if (p == 0 || p == 1) {
-                    if (btnSwapped) SwapBtnType(p, q->qzBtn);
-                    TurnOffBtn(p);
-                }
-                if (gs->suddenDeath && gs->score[0] != gs->score[1])
-                    SetStep(STEP::FINISHED);
-                else
-                    SetStep(STEP::MAIN);
-                gs->FinishAnswering();
-            }
+            UpdateExitAnswering(q, gs, e);
             break;
         case STEP::BEFORE_COLANS:
-            if (e > 1) SetStep(STEP::COLANS);
+            UpdateBeforeColans(e);
             break;
         case STEP::COLANS:
-            if (e > 1.5f)
-                SetStep(q->IsPlayerCollect(0) || q->IsPlayerCollect(1) ? STEP::GETSCORE
-                                                                       : STEP::AFTER_GETSCORE);
+            UpdateColans(q, e);
             break;
         case STEP::PRESENT_COLANS_1:
-            if (e > 1.5f) SetStep(STEP::PRESENT_COLANS_2);
+            UpdatePresentColans1(e);
             break;
         case STEP::PRESENT_COLANS_2:
-            if (e > 0.8f) SetStep(STEP::PRESENT_COLANS_3);
+            UpdatePresentColans2(e);
             break;
         case STEP::PRESENT_COLANS_3:
-            if (s > 0.4f) {
-                if (subStep >= 3)
-                    SetStep(STEP::PRESENT_COLANS_4);
-                else
-                    NextSubStep(0);
-            }
+            UpdatePresentColans3(s);
             break;
         case STEP::PRESENT_COLANS_4:
-            if (e > 2) SetStep(STEP::COLANS);
+            UpdatePresentColans4(e);
             break;
         case STEP::GETSCORE:
             UpdateGetScore(s);
             break;
         case STEP::AFTER_GETSCORE:
-            if (e > 3.2f) {
-                if (q->qsCnt < 2 || q->qsNum >= q->qsCnt) {
-                    NextQz();
-                } else {
-                    CleanupSubQs();
-                    NextQuestion();
-                }
-            }
+            UpdateAfterGetscore(q, e);
             break;
         case STEP::FINISHED:
-            if (e > 4.5f) NextQz();
+            UpdateFinished(e);
+            break;
+        default:
             break;
     }
+}
+
+void MainMan::UpdateStartQz0(float s) {
+    if (s > 0.5f) SetStep(STEP::START_QZ_1);
+}
+
+void MainMan::UpdateStartQz1(QzLogicBase* q, float s) {
+    if (s > subStepDuration) {
+        UpdateIntro();
+        NextSubStep(0);
+        PlaySe("pi", 0.65f);
+        if (subStep > Utf16::Length(q->introThisPlay)) SetStep(STEP::START_QZ_2);
+    }
+}
+
+void MainMan::UpdateStartQz2(QzLogicBase* q, bool isNonStop, float e) {
+    if (q->qzSeqence != QzSeqence::Sub) links->HeaderRefresh(std::clamp(2 * e, 0.f, 1.f));
+    if (imgIntroWindow) imgIntroWindow->SetAlpha(e);
+    if (e > 0.75f) {
+        if (q->qzSeqence == QzSeqence::Sub)
+            SetStep(STEP::SUB_START);
+        else if (isNonStop)
+            SetStep(STEP::COUNTDOWN);
+        else if (!q->hasWatch && q->qzAnsMode != QzAnsMode::Timer)
+            SetStep(STEP::COUNTDOWN);
+        else if (!q->IsWatched())
+            SetStep(STEP::COUNTDOWN);
+        else
+            StartQuestionOrWatch();
+    }
+}
+
+void MainMan::UpdateCountdown(float s) {
+    if (imgCountDown) imgCountDown->SetFillAmount(1 - std::clamp(s, 0.f, 1.f));
+    if (s > 1) {
+        NextSubStep(0);
+        if (subStep >= 3) {
+            Show(goCountDown, false);
+            StartQuestionOrWatch();
+        } else {
+            const int digit = 3 - subStep;
+            if (txtCountDown) {
+                txtCountDown->SetText(std::to_string(digit));
+                txtCountDown->transform()->SetLocalScale(Vector3::One() * 1.2f);
+                Own(Tweens::Scale(txtCountDown->transform(), 1.f, 1.f));
+                SceneExtension::Aura(txtCountDown, 1.05f, 1, 1, 0, 0.8f, true);
+            }
+            PlaySe("Countdown", 0.8f);
+            if (subStep == 2) SetUpCountdownTricks();
+        }
+    }
+}
+
+void MainMan::UpdateWatch(QzLogicBase* q, float e) {
+    q->UpdateWatch(-1);
+    if (e > q->WatchDuration()) {
+        q->Watched();
+        SetStep(STEP::START_QZ_0);
+    }
+}
+
+void MainMan::UpdateBeforeSubCollect(QzLogicBase* q, GameStatus* gs, bool buzzer, float e) {
+    if (e > 1.2f) {
+        SubCollect(gs->ansPlayerId, false);
+        if (buzzer) q->BeforeExitAnswering();
+        SetStep(STEP::SUB_COLLECT);
+    }
+}
+
+void MainMan::UpdateSubCollect(QzLogicBase* q, bool isNonStop, bool buzzer, float e) {
+    if (isNonStop) {
+        if (e > 0.5f) links->HeaderRefreshPlayerScore(std::clamp((e - 0.5f) * 2, 0.f, 1.f));
+        if (e > 2) {
+            if (buzzer) q->AfterExitAnswering();
+            NextQuestion();
+        }
+    } else if (e > 2 && e <= 6) {
+        q->UpdateMain(std::clamp(std::max(answeredQuestionRatio, (e - 2) * 0.75f), 0.f, 1.f));
+        links->HeaderRefreshQzScore(std::clamp((2.5f - e) * 2, 0.f, 1.f));
+        links->HeaderRefreshPlayerScore(std::clamp((e - 2) * 2, 0.f, 1.f));
+    } else if (e > 6) {
+        q->score = 0;
+        NextQuestion();
+    }
+}
+
+void MainMan::UpdateSubStart(QzLogicBase* q, float e) {
+    links->HeaderRefresh(std::clamp(2 * e, 0.f, 1.f));
+    if (e > 2) {
+        StartQuestionOrWatch();
+        if (q->qzAnsMode == QzAnsMode::Timer) ShowAnswerTimer();
+    }
+}
+
+void MainMan::UpdateSubTimeup(float e) {
+    if (e > 5) {
+        CleanupSubQs();
+        NextQuestion();
+    }
+}
+
+void MainMan::UpdateTimeup(float e) {
+    if (e > 6) NextQz();
+}
+
+void MainMan::UpdateEnterAnswering(QzLogicBase* q, GameStatus* gs, float e) {
+    if (e > 0.5f) {
+        if (q->BeforeAnswering()) {
+            SetStep(STEP::ANSWERING);
+        } else {
+            Wrong(gs->ansPlayerId, -1);
+            SetStep(STEP::EXIT_ANSWERING);
+        }
+    }
+}
+
+void MainMan::UpdateExitAnswering(QzLogicBase* q, GameStatus* gs, float e) {
+    links->HeaderRefreshPlayerScore(std::clamp((e - 1) * 2.5f, 0.f, 1.f));
+    if (e > 2) {
+        q->AfterExitAnswering();
+        const int p = gs->ansPlayerId;
+        if (p == 0 || p == 1) {
+            if (btnSwapped) SwapBtnType(p, q->qzBtn);
+            TurnOffBtn(p);
+        }
+        if (gs->suddenDeath && gs->score[0] != gs->score[1])
+            SetStep(STEP::FINISHED);
+        else
+            SetStep(STEP::MAIN);
+        gs->FinishAnswering();
+    }
+}
+
+void MainMan::UpdateBeforeColans(float e) {
+    if (e > 1) SetStep(STEP::COLANS);
+}
+
+void MainMan::UpdateColans(QzLogicBase* q, float e) {
+    if (e > 1.5f)
+        SetStep(q->IsPlayerCollect(0) || q->IsPlayerCollect(1) ? STEP::GETSCORE : STEP::AFTER_GETSCORE);
+}
+
+void MainMan::UpdatePresentColans1(float e) {
+    if (e > 1.5f) SetStep(STEP::PRESENT_COLANS_2);
+}
+
+void MainMan::UpdatePresentColans2(float e) {
+    if (e > 0.8f) SetStep(STEP::PRESENT_COLANS_3);
+}
+
+void MainMan::UpdatePresentColans3(float s) {
+    if (s > 0.4f) {
+        if (subStep >= 3)
+            SetStep(STEP::PRESENT_COLANS_4);
+        else
+            NextSubStep(0);
+    }
+}
+
+void MainMan::UpdatePresentColans4(float e) {
+    if (e > 2) SetStep(STEP::COLANS);
+}
+
+void MainMan::UpdateAfterGetscore(QzLogicBase* q, float e) {
+    if (e > 3.2f) {
+        if (q->qsCnt < 2 || q->qsNum >= q->qsCnt) {
+            NextQz();
+        } else {
+            CleanupSubQs();
+            NextQuestion();
+        }
+    }
+}
+
+void MainMan::UpdateFinished(float e) {
+    if (e > 4.5f) NextQz();
 }
 
 void MainMan::UpdateMainStep() {

@@ -205,6 +205,27 @@ class MainMan : public engine::Component, public IDiagBtnPressedEventHandler {
     float Now() const;
     void DeveloperKeys();
     void UpdateStep(float e, float s);
+    // Each step's per-frame part, in the steps' order; e is the step's seconds, s the sub-step's.
+    void UpdateStartQz0(float s);
+    void UpdateStartQz1(QzLogicBase* q, float s);
+    void UpdateStartQz2(QzLogicBase* q, bool isNonStop, float e);
+    void UpdateCountdown(float s);
+    void UpdateWatch(QzLogicBase* q, float e);
+    void UpdateBeforeSubCollect(QzLogicBase* q, GameStatus* gs, bool buzzer, float e);
+    void UpdateSubCollect(QzLogicBase* q, bool isNonStop, bool buzzer, float e);
+    void UpdateSubStart(QzLogicBase* q, float e);
+    void UpdateSubTimeup(float e);
+    void UpdateTimeup(float e);
+    void UpdateEnterAnswering(QzLogicBase* q, GameStatus* gs, float e);
+    void UpdateExitAnswering(QzLogicBase* q, GameStatus* gs, float e);
+    void UpdateBeforeColans(float e);
+    void UpdateColans(QzLogicBase* q, float e);
+    void UpdatePresentColans1(float e);
+    void UpdatePresentColans2(float e);
+    void UpdatePresentColans3(float s);
+    void UpdatePresentColans4(float e);
+    void UpdateAfterGetscore(QzLogicBase* q, float e);
+    void UpdateFinished(float e);
     void UpdateMainStep();
     void UpdateAnswering(float e, float s);
     void UpdateGetScore(float s);
