@@ -60,6 +60,17 @@ engine::Vector3 ScrMan::GetCanvasMainScale() const {
     return goCanvasMain ? goCanvasMain->transform()->localScale() : engine::Vector3::One();
 }
 
+void ScrMan::FitPanelWidth(engine::GameObject* panel, bool fit) {
+    engine::RectTransform* rt = panel ? panel->rectTransform() : nullptr;
+    const engine::RectTransform* canvas =
+        panel && panel->parent() ? panel->parent()->rectTransform() : nullptr;
+    if (!rt || !canvas) return;
+    float k = 1;
+    const float panelW = rt->sizeDelta().x, shown = canvas->rect().width;  // both in canvas units
+    if (fit && panelW > 0 && shown > 0) k = std::min(1.f, shown / panelW);
+    if (rt->localScale().x != k) rt->SetLocalScale({k, k, 1});
+}
+
 engine::Vector2 ScrMan::GetRefSize() const {
     return canvasScaler ? canvasScaler->referenceResolution : DEFAULT_REF;
 }

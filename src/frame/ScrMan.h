@@ -42,6 +42,9 @@ class ScrMan : public engine::Component {
     // Width over height of the screen in pixels.
     static float ScreenAspect();
     float RefAspect() const;
+    // On a screen narrower than the panel, shrinks the panel until its whole width shows (a
+    // screen whose edges hold what a player reads and touches); back to full size when not fit.
+    static void FitPanelWidth(engine::GameObject* panel, bool fit);
 
   protected:
     void Awake() override;

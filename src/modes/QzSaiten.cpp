@@ -20,9 +20,8 @@ using engine::Tweens;
 using engine::Vector3;
 
 namespace {
-const bool registered = QzDat::RegisterMode(QzType::Saiten, []() -> std::unique_ptr<QzLogicBase> {
-    return QzLogicBase::Make<QzSaiten>();
-});
+const bool registered = QzDat::RegisterMode(
+    QzType::Saiten, []() -> std::unique_ptr<QzLogicBase> { return QzLogicBase::Make<QzSaiten>(); });
 
 void Show(engine::Label* l, bool on) {
     if (l) l->gameObject()->SetActive(on);
@@ -132,10 +131,10 @@ void QzSaiten::StartQuestion() {
     const TransformValue rest = TransformMemory::Get(txtFormula);
     SceneExtension::SetPreferredWidth(txtFormula, rest.localscale.x);
     const float x = rest.localPosition.x;
-    seqFormula = Own(Tweens::NewSequence()
-                         .Append(Tweens::LocalMoveX(t, x - 12, 0.2f).SetEase(Ease::OutCubic))
-                         .Append(Tweens::LocalMoveX(t, x + 12, questionDuration - 0.2f - OUT_TIME)
-                                     .SetEase(Ease::Linear)));
+    seqFormula = Own(
+        Tweens::NewSequence()
+            .Append(Tweens::LocalMoveX(t, x - 12, 0.2f).SetEase(Ease::OutCubic))
+            .Append(Tweens::LocalMoveX(t, x + 12, questionDuration - 0.2f - OUT_TIME).SetEase(Ease::Linear)));
     if (SpeedUp() && txtMessage) {
         engine::Transform* m = txtMessage->transform();
         m->SetLocalScale(Vector3::One());
@@ -176,7 +175,9 @@ void QzSaiten::ShowResult(bool timeout) {
     if (s->hasError) {
         seqFormula.Kill();
         if (txtFormula)
-            Own(Tweens::LocalRotate(txtFormula->transform(), {0, -90, 0}, 0.04f).SetEase(Ease::OutSine).SetDelay(d));
+            Own(Tweens::LocalRotate(txtFormula->transform(), {0, -90, 0}, 0.04f)
+                    .SetEase(Ease::OutSine)
+                    .SetDelay(d));
         if (!txtColAns) return;
         engine::Transform* t = txtColAns->transform();
         Tweens::Kill(txtColAns->gameObject());
@@ -195,14 +196,19 @@ void QzSaiten::ShowResult(bool timeout) {
                              .AppendInterval(d + 0.04f)
                              .Append(Tweens::LocalRotate(t, {0, 0, 0}, 0.04f).SetEase(Ease::InSine))
                              .AppendInterval(timeout ? 0.37f : 1.62f)
-                             .Append(Tweens::LocalMoveX(t, 960, 0.1f).SetEase(Ease::InCubic)));
+                             .Append(Tweens::LocalMoveX(t, 960, 0.1f).SetEase(Ease::InCubic))
+                             // Gone once out, not left half over the edge.
+                             .AppendCallback([go = engine::Ref<engine::GameObject>(t->gameObject())] {
+                                 if (engine::GameObject* o = go.get()) o->SetActive(false);
+                             }));
         if (!timeout) questionElapsedTime = questionDuration - 2.2f;
         return;
     }
     if (!k || !txtFormula) return;  // a right equation drifts on until the item ends
     SceneExtension::SetTextWithRuby(txtFormula, k->GetString(KanjiProp::ChrYomiOkuri), 0.7f);
     seqFormula.Kill();
-    seqFormula = Own(Tweens::NewSequence()
-                         .AppendInterval(timeout ? 0.4f : 1.7f)
-                         .Append(Tweens::LocalMoveX(txtFormula->transform(), 960, 0.11f).SetEase(Ease::InCubic)));
+    seqFormula =
+        Own(Tweens::NewSequence()
+                .AppendInterval(timeout ? 0.4f : 1.7f)
+                .Append(Tweens::LocalMoveX(txtFormula->transform(), 960, 0.11f).SetEase(Ease::InCubic)));
 }

@@ -19,6 +19,7 @@
 #include "frame/Question.h"
 #include "frame/QzType.h"
 #include "frame/SceneExtension.h"
+#include "frame/ScrMan.h"
 #include "frame/TextManager.h"
 #include "frame/TransformMemory.h"
 #include "frame/Utf16.h"
@@ -169,6 +170,10 @@ void MainMan::Start() {
 
 void MainMan::OnEnable() {
     ShowScreen();
+}
+
+void MainMan::OnDisable() {
+    ScrMan::FitPanelWidth(gameObject()->parent(), false);
 }
 
 void MainMan::ShowScreen() {
@@ -359,6 +364,8 @@ void MainMan::NextQuestion() {
 }
 
 void MainMan::Update() {
+    // The plates, buzzers and columns at the screen's edges stay in sight on a narrow screen.
+    ScrMan::FitPanelWidth(gameObject()->parent(), true);
     if (!created || !Gs()) return;
     if (engine::BackKey::WentDown()) {
         OnBackPressed();

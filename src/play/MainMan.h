@@ -197,6 +197,7 @@ class MainMan : public engine::Component, public IDiagBtnPressedEventHandler {
   protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

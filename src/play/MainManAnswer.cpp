@@ -334,6 +334,12 @@ void MainMan::PlacePraise(engine::Label* praise, const engine::Transform* mark, 
     const float w = float(engine::Platform::screenWidth()), h = float(engine::Platform::screenHeight());
     // Below the question's window when it shows, else below the score header; inside the screen.
     float top = h * 0.86f;
+    if (const engine::GameObject* panel = gameObject()->parent();
+        panel && panel->name() == "Panel" && panel->rectTransform()) {
+        Vector3 c[4];  // the panel may stand shrunk in the screen
+        panel->rectTransform()->GetWorldCorners(c);
+        top = c[0].y + (c[1].y - c[0].y) * 0.86f;
+    }
     if (imgIntroWindow && imgIntroWindow->gameObject()->activeInHierarchy()) {
         Vector3 c[4];
         imgIntroWindow->rect()->GetWorldCorners(c);

@@ -28,6 +28,11 @@ struct Box {
         return !Empty() && !o.Empty() && left + margin < o.right && o.left + margin < right &&
                bottom + margin < o.top && o.bottom + margin < top;
     }
+    bool Moved(const Box& o) const {
+        return std::abs(left - o.left) + std::abs(right - o.right) + std::abs(bottom - o.bottom) +
+                   std::abs(top - o.top) >
+               1;
+    }
     void Add(engine::Vector3 p) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         bottom = std::min(bottom, p.y), top = std::max(top, p.y);
@@ -180,6 +185,44 @@ class BusyMoments : public ModePicturesTest {
             }
         return out;
     }
+    // What a player reads or touches that the screen's edge cuts: the mode's props and choices,
+    // the score header's texts and plates, and the buzzers with their names.
+    std::vector<Seeing> CutByTheEdge() const {
+        std::vector<Seeing> all = MustSee();
+        auto add = [&](engine::GameObject* o, const std::string& name) {
+            if (!Seen(o)) return;
+            auto* l = o->GetComponent<engine::Label>();
+            if (l && (l->text().empty() || o->name().starts_with("_ruby"))) return;
+            all.push_back({name, o, l ? InkBox(l) : RectBox(o)});
+        };
+        if (engine::GameObject* header = Go("Header"))
+            for (engine::Transform* t : header->GetComponentsInChildren<engine::Transform>())
+                if (t->gameObject()->name().starts_with("txtPlayer") ||
+                    t->gameObject()->name().starts_with("txtScore") ||
+                    t->gameObject()->name().starts_with("imgScoreBack"))
+                    add(t->gameObject(), t->gameObject()->name());
+        // A locked player's buzzer is shoved aside on purpose, and so is the answerer's while
+        // the choices show.
+        for (int p = 0; p < 2; ++p)
+            if (engine::GameObject* b = Go("ansbtn" + std::to_string(p + 1));
+                b && !gs->IsLocked(p) && Mm()->Step() == STEP::MAIN) {
+                const std::string buzzer = b->name();
+                add(b, buzzer);
+                add(b->Find("txtName"), std::string(buzzer) + " name");
+            }
+        const float w = float(engine::Platform::screenWidth()), h = float(engine::Platform::screenHeight());
+        std::vector<Seeing> out;
+        auto turning = [](const engine::GameObject* o) {
+            const engine::Vector3 e = o->transform()->eulerAngles();
+            auto off = [](float a) { return std::abs(std::remainder(a, 360.f)) > 0.5f; };
+            return off(e.x) || off(e.y) || off(e.z);
+        };
+        for (const Seeing& m : all)
+            if (!m.box.Empty() && !turning(m.object) &&
+                (m.box.left < -1 || m.box.right > w + 1 || m.box.bottom < -1 || m.box.top > h + 1))
+                out.push_back(m);
+        return out;
+    }
     // Readings whose label is hidden or empty.
     std::vector<std::string> OrphanReadings() const {
         std::vector<std::string> out;
@@ -195,19 +238,27 @@ class BusyMoments : public ModePicturesTest {
         return out;
     }
 
-    // Plays the mode to its end (the player at the left never answers; the computer at the
-    // right does) and lists each fault once, with the step it was first seen in.
+    // Who answers: the computer at the right, both computers (more of the feedback), or nobody
+    // (each question runs out of time and its answer is presented).
+  public:
+    enum class Answering { Right, Both, Nobody };
+
+  protected:
+    // Plays the mode to its end (the player at the left never answers) and lists each fault
+    // once, with the step it was first seen in; a play where nobody answers ends once its first
+    // time-up and answer are pictured.
     // Pictures of the moments of feedback (the first right mark, wrong mark, time-up and
     // presentation of the answer) go to out/modes/busy/ as <tag>_<moment>.png; a fault's picture
     // as <tag>_fault<n>.png.
-    std::vector<std::string> Watch(QzType type, int level, int seed, bool twoComputers,
-                                   const std::string& tag) {
+    std::vector<std::string> Watch(QzType type, int level, int seed, Answering who, const std::string& tag) {
         PlayMode(type, level, seed);
-        if (!twoComputers) gs->com[0] = nullptr;
+        if (who != Answering::Both) gs->com[0] = nullptr;
+        if (who == Answering::Nobody) gs->com[1] = nullptr;
         std::vector<std::string> faults;
         MainMan* mm = Mm();
         if (!RunUntil([&] { return mm->Step() == STEP::MAIN; })) return {"never reached its main step"};
         std::set<std::string> reported, pictured;
+        std::map<std::string, Box> lastCut;
         auto report = [&](const std::string& what, STEP s) {
             if (!reported.insert(what).second) return;
             faults.push_back(what + " (" + std::string(StepName(s)) + ")");
@@ -220,7 +271,10 @@ class BusyMoments : public ModePicturesTest {
             if (held[moment] == 8 && pictured.insert(moment).second)
                 Shot("busy/" + tag + "_" + moment + ".png");
         };
-        for (int frame = 0; frame < 60 * 400 && Go("MainRoot")->activeInHierarchy(); ++frame) {
+        for (int frame = 0;
+             frame < 60 * 400 && Go("MainRoot")->activeInHierarchy() &&
+             !(who == Answering::Nobody && pictured.contains("timeup") && pictured.contains("answer"));
+             ++frame) {
             Frames(1);
             if (frame % 4) continue;
             const STEP s = mm->Step();
@@ -248,6 +302,14 @@ class BusyMoments : public ModePicturesTest {
             if (s != STEP::MAIN && s != STEP::ANSWERING && s != STEP::ENTER_ANSWERING) continue;
             for (const std::string& h : HintsRunningTogether())
                 report("the hints " + h + " run into each other", s);
+            // On a screen narrower than the layout, and only what stands still there: things
+            // slide in and out across the edge.
+            std::map<std::string, Box> cut;
+            const bool narrow = engine::Platform::screenWidth() * 9 < engine::Platform::screenHeight() * 16;
+            for (const Seeing& c : narrow ? CutByTheEdge() : std::vector<Seeing>{})
+                if (cut[c.name] = c.box; lastCut.contains(c.name) && !lastCut[c.name].Moved(c.box))
+                    report(c.name + " is cut by the screen's edge", s);
+            lastCut = cut;
             const auto faces = Faces();
             std::map<const engine::GameObject*, int> order;
             DrawOrder(Go("Panel"), order);
@@ -264,18 +326,22 @@ class BusyMoments : public ModePicturesTest {
 struct Case {
     QzType type;
     int level, seed;
-    bool twoComputers = false;  // both answer: more of the feedback
+    BusyMoments::Answering who = BusyMoments::Answering::Right;
 };
 
 TEST_F(BusyMoments, NoFaceOverWhatAPlayerTouchesAndNoReadingLeftBehind) {
     std::filesystem::create_directories(std::filesystem::current_path() / "out" / "modes" / "busy");
     const std::string device = engine::Platform::language();
     std::vector<std::string> faults;
+    constexpr auto idle = BusyMoments::Answering::Nobody;
     for (const Case& c :
          {Case{QzType::Sagashi, 0, 3}, Case{QzType::Sagashi, 3, 4}, Case{QzType::Tantei, 1, 5},
           Case{QzType::Saiten, 1, 5}, Case{QzType::Jyukugo, 2, 6}, Case{QzType::Syunpatsu, 1, 7},
-          Case{QzType::Syunpatsu, 1, 7, true}, Case{QzType::Anaume, 2, 8}, Case{QzType::Mienai, 0, 9},
-          Case{QzType::Kioku, 0, 10}}) {
+          Case{QzType::Syunpatsu, 1, 7, BusyMoments::Answering::Both}, Case{QzType::Anaume, 2, 8},
+          Case{QzType::Mienai, 0, 9}, Case{QzType::Kioku, 0, 10}, Case{QzType::Sagashi, 0, 3, idle},
+          Case{QzType::Tantei, 1, 5, idle}, Case{QzType::Saiten, 1, 5, idle},
+          Case{QzType::Jyukugo, 2, 6, idle}, Case{QzType::Syunpatsu, 1, 7, idle},
+          Case{QzType::Anaume, 2, 8, idle}, Case{QzType::Mienai, 0, 9, idle}}) {
         // Both shapes in Japanese; English at 16:9.
         for (const auto& [w, lang] : {std::pair{1920, "ja"}, std::pair{1440, "ja"}, std::pair{1920, "en"}}) {
             SetScreen(w, 1080);
@@ -284,8 +350,11 @@ TEST_F(BusyMoments, NoFaceOverWhatAPlayerTouchesAndNoReadingLeftBehind) {
             Frames(1);
             gs = Gb::GameStatus();
             const std::string tag = std::string(QzTypeName(c.type)) + std::to_string(c.level) +
-                                    (c.twoComputers ? "_coms_" : "_") + lang + "_" + std::to_string(w);
-            for (const std::string& f : Watch(c.type, c.level, c.seed, c.twoComputers, tag))
+                                    (c.who == BusyMoments::Answering::Both     ? "_coms_"
+                                     : c.who == BusyMoments::Answering::Nobody ? "_idle_"
+                                                                               : "_") +
+                                    lang + "_" + std::to_string(w);
+            for (const std::string& f : Watch(c.type, c.level, c.seed, c.who, tag))
                 faults.push_back(tag + ": " + f);
         }
     }

@@ -453,6 +453,7 @@ TEST_F(HandicapTest, PicturesOfEachTrick) {
         {HandiTrick::CopyButtons, QzBtn::Btn1, QzAnsMode::EnterAnswering, STEP::MAIN, 1.5f,
          "copy_buttons.png"},
         {HandiTrick::BombButton, QzBtn::Btn4, QzAnsMode::Instant, STEP::MAIN, 0.5f, "bomb_button.png"},
+        {HandiTrick::BombButton, QzBtn::Btn1, QzAnsMode::EnterAnswering, STEP::MAIN, 1.5f, "bomb_buzzer.png"},
         {HandiTrick::Obfuscate, QzBtn::Btn4, QzAnsMode::Instant, STEP::MAIN, 1, "obfuscate.png"},
         {HandiTrick::Random, QzBtn::Btn4, QzAnsMode::Instant, STEP::MAIN, 3, "random.png"},
         {HandiTrick::SwapAndObfuscate, QzBtn::Btn4, QzAnsMode::Instant, STEP::MAIN, 1, "swap.png"},
@@ -476,7 +477,7 @@ TEST_F(HandicapTest, PicturesOfEachTrick) {
                 Run(0.2f);
             }
             shot(tag + c.file);
-            if (c.trick == HandiTrick::BombButton) {
+            if (c.trick == HandiTrick::BombButton && c.btn == QzBtn::Btn4) {
                 Dummies(1)->GetChild(1)->GetComponent<ExButton>()->onDown.Invoke();
                 Run(0.25f);
                 shot(tag + "bomb_touched.png");
