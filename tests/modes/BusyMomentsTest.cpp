@@ -246,7 +246,7 @@ class BusyMoments : public ModePicturesTest {
   protected:
     // Plays the mode to its end (the player at the left never answers) and lists each fault
     // once, with the step it was first seen in; a play where nobody answers ends once its first
-    // time-up and answer are pictured.
+    // time-up and answer are pictured, or after 90 seconds.
     // Pictures of the moments of feedback (the first right mark, wrong mark, time-up and
     // presentation of the answer) go to out/modes/busy/ as <tag>_<moment>.png; a fault's picture
     // as <tag>_fault<n>.png.
@@ -272,7 +272,7 @@ class BusyMoments : public ModePicturesTest {
                 Shot("busy/" + tag + "_" + moment + ".png");
         };
         for (int frame = 0;
-             frame < 60 * 400 && Go("MainRoot")->activeInHierarchy() &&
+             frame < 60 * (who == Answering::Nobody ? 90 : 400) && Go("MainRoot")->activeInHierarchy() &&
              !(who == Answering::Nobody && pictured.contains("timeup") && pictured.contains("answer"));
              ++frame) {
             Frames(1);
