@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "support/TempFolder.h"
 #include "support/TestLog.h"
 
 namespace fs = std::filesystem;
@@ -19,9 +20,7 @@ namespace {
 class StartUp : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kq-start-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        MakeTempFolder("kq-start", dir);
         savedAssets = engine::Resources::AssetsDir();
         Prefs::Close();
     }

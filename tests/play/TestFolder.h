@@ -8,13 +8,13 @@
 #include <string>
 
 #include "engine/io/Prefs.h"
+#include "support/TempFolder.h"
 
 // A fresh folder under the system's temporary one, opened as the settings store, whose
 // assets/Resources/Text/lang.txt holds `lang`.
 inline void OpenTestFolder(const std::string& prefix, const char* lang, std::filesystem::path& dir) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    MakeTempFolder(prefix, dir);
+    if (::testing::Test::HasFatalFailure()) return;
     engine::Prefs::Close();
     engine::Prefs::Open(dir);
     std::filesystem::create_directories(dir / "assets" / "Resources" / "Text");

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "support/TempFolder.h"
 #include "support/TestLog.h"
 
 using engine::Prefs;
@@ -19,9 +20,7 @@ namespace {
 class PrefsStore : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kq-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        MakeTempFolder("kq-prefs", dir);
         Prefs::Close();
     }
     void TearDown() override {
